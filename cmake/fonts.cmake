@@ -1,0 +1,2 @@
+# Interim: no generated fonts yet.
+set(FONT_SOURCES)

@@ -1,0 +1,3 @@
+#include "data/game_state.h"
+
+GameState gs;

@@ -1,0 +1,34 @@
+#pragma once
+// What the game needs of the machine it runs on: a screen to show the framebuffer on, keys, time and
+// sound. The SDL2 host serves the real game, the headless host the tests.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Opens the screen; on failure returns false with the reason.
+  virtual bool OpenGraphics(std::string& reason) = 0;
+  virtual void CloseGraphics() = 0;
+
+  // Waits for the next key byte (a key without a character gives 0, then its scan code).
+  // The screen is brought up to date first.
+  virtual std::uint8_t ReadKey() = 0;
+  // True while a key byte is waiting; yields a few milliseconds when none is.
+  virtual bool KeyPressed() = 0;
+  virtual void Delay(unsigned milliseconds) = 0;
+  virtual void Sound(unsigned hertz) = 0;
+  virtual void NoSound() = 0;
+
+  // The seed Randomize takes from the time of day.
+  virtual std::uint32_t TimeOfDaySeed() = 0;
+  // A value a test has set for the next Random(n); none in play.
+  virtual std::optional<int> ScriptedRandom(int /*n*/) { return std::nullopt; }
+};
+
+// The host in force; the program sets one before anything draws or reads keys.
+void UseHost(Host* host);
+Host& CurrentHost();

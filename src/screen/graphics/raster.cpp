@@ -1,0 +1,199 @@
+// The software rasteriser behind the BGI operations: drawing state, viewport clipping, thick lines, bars
+// and text.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "screen/graphics/fonts.h"
+#include "screen/graphics/framebuffer.h"
+#include "screen/graphics/graph.h"
+#include "screen/graphics/host.h"
+
+namespace {
+
+struct DrawingState {
+  int viewLeft = 0, viewTop = 0, viewRight = kScreenWidth - 1, viewBottom = kScreenHeight - 1;
+  bool clip = true;
+  int color = 15;
+  int fillColor = 15;
+  int lineThickness = 1;
+  int font = DefaultFont;
+  int textSize = 1;
+  int justifyHorizontal = LeftText;
+  int justifyVertical = TopText;
+};
+
+Framebuffer screen;
+DrawingState state;
+int graphResult = grOk;
+std::string graphError;
+std::vector<DrawnText>* textLog = nullptr;
+
+// Sets one pixel given in viewport coordinates, if it lies inside the clip.
+inline void Plot(int x, int y, int color) {
+  x += state.viewLeft;
+  y += state.viewTop;
+  if (state.clip) {
+    if (x < state.viewLeft || x > state.viewRight || y < state.viewTop || y > state.viewBottom) return;
+  }
+  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
+  screen.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(color & 15);
+}
+
+// Fills an absolute rectangle, cut to the clip and the screen.
+void FillAbsolute(int x1, int y1, int x2, int y2, int color) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  int left = std::max(x1, 0), top = std::max(y1, 0);
+  int right = std::min(x2, kScreenWidth - 1), bottom = std::min(y2, kScreenHeight - 1);
+  if (state.clip) {
+    left = std::max(left, state.viewLeft);
+    top = std::max(top, state.viewTop);
+    right = std::min(right, state.viewRight);
+    bottom = std::min(bottom, state.viewBottom);
+  }
+  if (left > right || top > bottom) return;
+  for (int y = top; y <= bottom; ++y) {
+    auto* row = screen.pixels.data() + y * kScreenWidth;
+    std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(color & 15));
+  }
+  ++screen.changes;
+}
+
+void PlotText(void* /*context*/, int x, int y) {
+  Plot(x, y, state.color);
+}
+
+}  // namespace
+
+const Framebuffer& Screen() {
+  return screen;
+}
+
+void InitGraph(int /*driver*/, int /*mode*/, std::string_view /*driverPath*/) {
+  screen = Framebuffer{};
+  state = DrawingState{};
+  graphError.clear();
+  graphResult = CurrentHost().OpenGraphics(graphError) ? grOk : grNotDetected;
+}
+
+int GraphResult() {
+  const int result = graphResult;
+  graphResult = grOk;
+  return result;
+}
+
+std::string GraphErrorMsg(int code) {
+  if (code == grOk) return "No error";
+  std::string message = "Graphics hardware not detected";
+  if (!graphError.empty()) message += " (" + graphError + ")";
+  return message;
+}
+
+void CloseGraph() {
+  CurrentHost().CloseGraphics();
+}
+
+void SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
+  if (x1 < 0 || y1 < 0 || x2 >= kScreenWidth || y2 >= kScreenHeight || x1 > x2 || y1 > y2) return;
+  state.viewLeft = x1;
+  state.viewTop = y1;
+  state.viewRight = x2;
+  state.viewBottom = y2;
+  state.clip = clip;
+}
+
+void ClearViewPort() {
+  const bool clip = state.clip;
+  state.clip = true;
+  FillAbsolute(state.viewLeft, state.viewTop, state.viewRight, state.viewBottom, 0);
+  state.clip = clip;
+}
+
+void SetBkColor(int color) {
+  screen.backgroundColor = color & 15;
+  ++screen.changes;
+}
+
+void SetColor(int color) {
+  state.color = color & 15;
+}
+
+void SetFillStyle(int /*pattern*/, int color) {
+  state.fillColor = color & 15;
+}
+
+void SetLineStyle(int /*style*/, unsigned /*pattern*/, int thickness) {
+  state.lineThickness = thickness == ThickWidth ? ThickWidth : 1;
+}
+
+void SetTextStyle(int font, int /*direction*/, int size) {
+  state.font = font;
+  state.textSize = std::max(size, 1);
+}
+
+void SetTextJustify(int horizontal, int vertical) {
+  state.justifyHorizontal = horizontal;
+  state.justifyVertical = vertical;
+}
+
+void Line(int x1, int y1, int x2, int y2) {
+  // Bresenham; a thick line adds the pixels either side across its major direction.
+  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  const bool xMajor = dx >= dy;
+  const int half = state.lineThickness / 2;
+  int error = dx - dy;
+  int x = x1, y = y1;
+  for (;;) {
+    for (int k = -half; k <= half; ++k) {
+      if (xMajor) {
+        Plot(x, y + k, state.color);
+      } else {
+        Plot(x + k, y, state.color);
+      }
+    }
+    if (x == x2 && y == y2) break;
+    const int twice = 2 * error;
+    if (twice > -dy) {
+      error -= dy;
+      x += sx;
+    }
+    if (twice < dx) {
+      error += dx;
+      y += sy;
+    }
+  }
+  ++screen.changes;
+}
+
+void Rectangle(int x1, int y1, int x2, int y2) {
+  Line(x1, y1, x2, y1);
+  Line(x2, y1, x2, y2);
+  Line(x2, y2, x1, y2);
+  Line(x1, y2, x1, y1);
+}
+
+void Bar(int x1, int y1, int x2, int y2) {
+  FillAbsolute(x1 + state.viewLeft, y1 + state.viewTop, x2 + state.viewLeft, y2 + state.viewTop,
+               state.fillColor);
+}
+
+void OutTextXY(int x, int y, std::string_view text) {
+  const TextBox box = MeasureText(state.font, state.textSize, text);
+  int left = x, top = y;
+  if (state.justifyHorizontal == CenterText) left -= box.width / 2;
+  if (state.justifyHorizontal == RightText) left -= box.width;
+  if (state.justifyVertical == CenterText) top -= box.height / 2;
+  if (state.justifyVertical == BottomText) top -= box.height;
+  if (textLog != nullptr) {
+    textLog->push_back(
+        {x + state.viewLeft, y + state.viewTop, state.color, state.font, state.textSize, std::string(text)});
+  }
+  DrawFontText(state.font, state.textSize, left, top, text, PlotText, nullptr);
+  ++screen.changes;
+}
+
+void SetTextLog(std::vector<DrawnText>* log) {
+  textLog = log;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The six panels of the screen and the drawing of the board, status lines and marks.
+
+#include <cstdint>
+#include <string_view>
+
+// 1 whole screen, 2 player status lines, 3 messages, 4 jail column, 5 lucky dip, 6 title deed.
+void SelectPanel(std::uint8_t panel);
+void ClearPanel();
+
+void DrawBoard();
+void DrawPlayerLine(std::uint8_t textColour, std::uint8_t barColour);
+void DrawPlayerMark(std::uint8_t colour);
+void DrawSquareBuildings(std::uint8_t square);
+void DrawPublicMark(std::uint8_t square, std::uint8_t colour);
+
+// The one-character text whose code is the given byte (a player's mark, a pip, a token).
+inline std::string_view MarkText(const std::uint8_t& code) {
+  return {reinterpret_cast<const char*>(&code), 1};
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Lines of text, typed text and numbers, menu keys, yes/no answers and the beep, in the current panel.
+
+#include <cstdint>
+#include <string_view>
+
+void WriteLine(std::uint8_t x, std::string_view text);
+void ReadText(std::uint8_t low, std::uint8_t high);
+void ReadNumber();
+void ReadMenuKey();
+void AskYesNo();
+void Beep();
+
+std::int16_t Max(std::int16_t a, std::int16_t b);
+std::int16_t Min(std::int16_t a, std::int16_t b);
+
+// The decimal value of a text of digits as a signed 32-bit number; 0 when empty or too large.
+std::int32_t DecimalValue(std::string_view digits);

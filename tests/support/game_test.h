@@ -1,0 +1,31 @@
+#pragma once
+// A fresh game for each test: its own directory holding the delivered STREETS.DAT, a clean state, the
+// headless host, StartUp done.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/game_state.h"
+#include "screen/graphics/framebuffer.h"
+#include "screen/headless/headless_host.h"
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A game in progress without the setup dialogue: players named P1.., on a board of the given blocks,
+  // each with the given cash; the board and the player panel drawn.
+  void StartGame(int players, int blocks, Money cash = 10000);
+
+  // The colour index of an absolute screen pixel.
+  static int PixelAt(int x, int y) { return Screen().pixels[static_cast<std::size_t>(y * kScreenWidth + x)]; }
+
+  HeadlessHost host;
+  std::filesystem::path dir;
+
+ private:
+  std::filesystem::path previousDir;
+};
