@@ -4,6 +4,7 @@
 
 #include "data/game_state.h"
 #include "rules/dice.h"
+#include "rules/movement.h"
 #include "rules/rent.h"
 #include "screen/graphics/crt.h"
 #include "screen/panels.h"
@@ -14,13 +15,6 @@ namespace {
 void Say(const std::string& text) {
   gs.messageText = text;
   WriteLine(1, gs.messageText.str());
-}
-
-bool BoardHasLiveSquare() {
-  for (int s = 1; s <= gs.squareCount; ++s) {
-    if (gs.capitalised[s] == 0) return true;
-  }
-  return false;
 }
 
 bool OtherTokenOn(int token, std::uint8_t square) {
@@ -52,7 +46,7 @@ void Walk(int token) {
 }  // namespace
 
 void MovePublic() {
-  if (!BoardHasLiveSquare()) return;
+  if (!AnyLiveSquare()) return;
   for (int token = 1; token <= gs.publicCount; ++token) {
     ThrowDice(5);
     SelectPanel(1);
