@@ -129,6 +129,16 @@ TEST_F(CashShortageTest, BankruptcyFreesTheStreetsButLeavesTheirFigures) {
     return pixels;
   };
   const auto flatsBefore = figure(2), hotelsBefore = figure(3);
+  ASSERT_NE(std::count(flatsBefore.begin(), flatsBefore.end(), 14), 0) << "F:2 is drawn";
+  ASSERT_NE(std::count(hotelsBefore.begin(), hotelsBefore.end(), 14), 0) << "H:4 is drawn";
+  auto ownerMarkPixels = [](int s, int colour) {
+    int n = 0;
+    for (int y = gs.squareY[s] + 11; y < gs.squareY[s] + 19; ++y) {
+      for (int x = gs.squareX[s] + 2; x < gs.squareX[s] + 10; ++x) n += PixelAt(x, y) == colour;
+    }
+    return n;
+  };
+  ASSERT_NE(ownerMarkPixels(2, 14), 0);
   host.ClearTextLog();
 
   CashShortage();
@@ -142,6 +152,9 @@ TEST_F(CashShortageTest, BankruptcyFreesTheStreetsButLeavesTheirFigures) {
   EXPECT_EQ(gs.hotels[3], 4);
   EXPECT_EQ(figure(2), flatsBefore);
   EXPECT_EQ(figure(3), hotelsBefore);
+  EXPECT_EQ(ownerMarkPixels(2, 1), 64);
+  EXPECT_EQ(ownerMarkPixels(3, 1), 64);
+  EXPECT_NE(ownerMarkPixels(4, 14), 0) << "the other player's street keeps its mark";
   EXPECT_EQ(gs.cash[1], -50);
   EXPECT_EQ(gs.loan[1], 1000);
   EXPECT_TRUE(host.Drew("Assets : $ 880"));
