@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/round_loop.h"
+#include "rules/throws.h"
 #include "screen/panels.h"
 #include "support/game_test.h"
 
@@ -94,6 +96,31 @@ TEST_F(CashShortageTest, RefusingTheLoanSellsAStreetAndRedrawsTheLine) {
   EXPECT_EQ(host.TextLog().back().text, "     200");
   EXPECT_EQ(host.TextLog().back().color, 15);
   EXPECT_EQ(PixelAt(kPanel2X + 81, kPanel2Y + 1), 2);
+}
+
+TEST_F(CashShortageTest, TheTurnSettlesTheDebtBeforeTheThrow) {
+  // The interest of 4 takes the cash to -1; borrowing nothing asks again, borrowing 1 lets the player throw.
+  Short(3, 300, 100);
+  host.TypeKeys(
+      "y0\r"
+      "y1\r");
+  QueueFinalThrow(host, 1, 1);
+  PlayTurn();
+  EXPECT_EQ(host.KeysLeft(), 0u);
+  EXPECT_EQ(host.RandomsLeft(), 0u);
+  EXPECT_EQ(CountDrawn("You need cash"), 2);
+  EXPECT_EQ(gs.cash[1], 0);
+  EXPECT_EQ(gs.loan[1], 101);
+  EXPECT_EQ(gs.position[1], 2);
+  EXPECT_TRUE(host.Drew("Not Enough"));
+}
+
+TEST_F(CashShortageTest, APlayerPutOutDoesNotThrow) {
+  Short(-5, 0, 0);
+  PlayTurn();
+  EXPECT_TRUE(gs.isOut[1]);
+  EXPECT_EQ(gs.position[1], 0);
+  EXPECT_EQ(host.RandomsLeft(), 0u);
 }
 
 TEST_F(CashShortageTest, CapitalisedStreetsAreNoAssetsAndKeepTheirOwner) {
