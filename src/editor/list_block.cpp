@@ -5,11 +5,12 @@
 void ListBlock() {
   Window(1, 13, 79, 24);
   ClrScr();
-  for (int n = 1; n <= 4; ++n) {
+  for (int entry = editor.blockFirst; entry <= editor.blockLast; ++entry) {
+    const int n = entry - editor.blockFirst + 1;
     GotoScreenXY(34, 12 + n);
     Write(n);
     Write(") ");
-    Write(editor.streetNames[static_cast<std::size_t>(editor.blockFirst + n - 1)].str());
+    Write(editor.streetNames[static_cast<std::size_t>(entry)].str());
     WriteLn();
   }
 }

@@ -97,7 +97,7 @@ TEST(BitmapFontTest, SizeScalesEachGlyphPixelToASquareBlock) {
   }
 }
 
-TEST(StrokeFontTest, TopOfTheBoxIsTheTopOfTheCapitalsAndItsBottomTheBaseline) {
+TEST(StrokeFontTest, DrawingStartsAtTheCapitalsTopAndTheBoxEndsAtTheBaseline) {
   for (const int font : {TriplexFont, SmallFont, GothicFont}) {
     for (const int size : {1, 3, 4, 10}) {
       const TextBox box = MeasureText(font, size, "HIE");
@@ -129,8 +129,9 @@ TEST_F(LabelsTest, StreetNamesFitTheirSquaresAboveTheBuildingsStrip) {
   int widestInk = 0;
   for (int s = 1; s <= 64; ++s) {
     const std::string name = gs.streetName[s].str().substr(0, 10);
-    const InkBox ink = InkOf(SmallFont, 4, 2, 0, name);
-    EXPECT_GE(ink.top, 0) << name;
+    // Placed by its top at the square's top, as the board draws it.
+    const InkBox ink = InkOf(SmallFont, 4, 2, MeasureText(SmallFont, 4, name).leading, name);
+    EXPECT_GE(ink.top, 2) << name << " touches the square's outline";
     EXPECT_LE(ink.bottom, 9) << name;
     EXPECT_LE(ink.right - 2 + 1, 60) << name;
     if (ink.right > widestInk) {

@@ -18,8 +18,9 @@ constexpr int kCapTop = -12;
 constexpr int kCapHeight = 21;
 
 // Pixels per font unit at size 1, across and down. Small at size 4 keeps a ten-character street name
-// within 60 pixels and its capitals and descenders within 10 rows; triplex and gothic at size 3 keep
-// the frame's labels within 110 pixels and the 26 rows between a box's top line and its divider.
+// within 60 pixels and, below two free rows, its capitals and descenders within the 10 rows above a
+// square's buildings strip; triplex and gothic at size 3 keep the frame's labels within 110 pixels and the
+// 26 rows between a box's top line and its divider.
 struct StrokeScale {
   double x;
   double y;
@@ -28,12 +29,13 @@ struct StrokeScale {
 struct StrokeStyle {
   const StrokeFont* font;
   StrokeScale scale;
+  int leadingUnits;  // font units above the capitals kept free by text placed by its top
 };
 
 const StrokeStyle* StrokeStyleOf(int font) {
-  static const StrokeStyle triplex{&kTriplexStrokes, {0.2, 0.2}};
-  static const StrokeStyle small{&kSmallStrokes, {0.075, 1.0 / 12}};
-  static const StrokeStyle gothic{&kGothicStrokes, {0.2, 0.2}};
+  static const StrokeStyle triplex{&kTriplexStrokes, {0.2, 0.2}, 6};
+  static const StrokeStyle small{&kSmallStrokes, {0.075, 1.0 / 15}, 7};
+  static const StrokeStyle gothic{&kGothicStrokes, {0.2, 0.2}, 6};
   switch (font) {
     case TriplexFont:
       return &triplex;
@@ -138,9 +140,9 @@ void DrawBitmap(int size, int x, int y, std::string_view text, PlotFunction plot
 TextBox MeasureText(int font, int size, std::string_view text) {
   if (const StrokeStyle* style = StrokeStyleOf(font)) {
     return {Scaled(AdvanceUnits(*style->font, text), style->scale.x * size),
-            Scaled(kCapHeight, style->scale.y * size)};
+            Scaled(kCapHeight, style->scale.y * size), Scaled(style->leadingUnits, style->scale.y * size)};
   }
-  return {static_cast<int>(text.size()) * kCell * size, kCell * size};
+  return {static_cast<int>(text.size()) * kCell * size, kCell * size, 0};
 }
 
 void DrawFontText(int font, int size, int x, int y, std::string_view text, PlotFunction plot, void* context) {

@@ -194,6 +194,7 @@ void OutTextXY(int x, int y, std::string_view text) {
   int left = x, top = y;
   if (state.justifyHorizontal == CenterText) left -= box.width / 2;
   if (state.justifyHorizontal == RightText) left -= box.width;
+  if (state.justifyVertical == TopText) top += box.leading;
   if (state.justifyVertical == CenterText) top -= box.height / 2;
   if (state.justifyVertical == BottomText) top -= box.height;
   if (textLog != nullptr) {

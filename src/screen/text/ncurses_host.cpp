@@ -21,8 +21,8 @@ bool NcursesHost::Open(std::string& reason) {
     return false;
   }
   if (COLS < kTextColumns || LINES < kTextRows) {
-    reason = "streetedit needs a terminal of at least 80 x 25 characters; this one has " +
-             std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
+    reason = "streetedit needs a terminal of at least 80 x 25 characters (this one: " + std::to_string(COLS) +
+             " x " + std::to_string(LINES) + ").";
     Close();
     return false;
   }
