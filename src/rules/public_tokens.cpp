@@ -30,6 +30,7 @@ void Walk(int token) {
     if (from != 0) {
       const bool gone = gs.capitalised[from] != 0;
       DrawPublicMark(from, gone ? 2 : 1);
+      // A capitalised square is cleared for good: a token still on it is not drawn again.
       if (!gone && OtherTokenOn(token, from)) DrawPublicMark(from, 14);
     }
     do {

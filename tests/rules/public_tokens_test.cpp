@@ -99,23 +99,24 @@ TEST_F(PublicTokensTest, PassingTheEndPaysNothingAndCapitalisedSquaresAreSkipped
   EXPECT_EQ(TokenMarks(), expected);
 }
 
-TEST_F(PublicTokensTest, AMarkStaysForAnotherTokenAndLeavesACapitalisedSquareInGreen) {
-  gs.publicCount = 3;
+TEST_F(PublicTokensTest, AMarkStaysForAnotherTokenUnlessTheSquareIsCapitalised) {
+  gs.publicCount = 4;
   gs.publicPos[1] = 2;
   gs.publicPos[2] = 2;
   gs.publicPos[3] = 6;
+  gs.publicPos[4] = 6;
   gs.capitalised[6] = 1;
-  QueueTokenThrow(1, 1);
-  QueueTokenThrow(1, 1);
-  QueueTokenThrow(1, 1);
+  for (int token = 1; token <= 4; ++token) QueueTokenThrow(1, 1);
   MovePublic();
   EXPECT_EQ(gs.publicPos[1], 4);
   EXPECT_EQ(gs.publicPos[2], 4);
   EXPECT_EQ(gs.publicPos[3], 8);
+  EXPECT_EQ(gs.publicPos[4], 8);
   const std::vector<std::pair<int, int>> expected = {
       {2, 1}, {2, 14}, {3, 1},  {3, 14}, {3, 1}, {4, 1},  {4, 14},  // token 1; token 2 still on 2
       {2, 1}, {3, 1},  {3, 14}, {3, 1},  {4, 1}, {4, 14},           // token 2
-      {6, 2}, {7, 1},  {7, 14}, {7, 1},  {8, 1}, {8, 14}};          // token 3, off a capitalised square
+      {6, 2}, {7, 1},  {7, 14}, {7, 1},  {8, 1}, {8, 14},           // token 3, off a capitalised square
+      {6, 2}, {7, 1},  {7, 14}, {7, 1},  {8, 1}, {8, 14}};          // token 4
   EXPECT_EQ(TokenMarks(), expected);
 }
 
