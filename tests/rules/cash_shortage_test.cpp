@@ -7,6 +7,7 @@
 #include "flow/round_loop.h"
 #include "rules/throws.h"
 #include "screen/panels.h"
+#include "screen/prompts.h"
 #include "support/game_test.h"
 
 namespace {
@@ -202,6 +203,9 @@ TEST_F(CashShortageTest, BankruptcyFreesTheStreetsButLeavesTheirFigures) {
   // The status line is covered in green, the red amount area too.
   for (const int x : {1, 40, 81, 140, 144}) EXPECT_EQ(PixelAt(kPanel2X + x, kPanel2Y + 1), 2) << x;
   EXPECT_EQ(host.Now(), 4000u + 5000u);
+  // What comes next (the next turn's prompts, the closing prompt) is drawn in yellow again.
+  WriteLine(1, "next");
+  EXPECT_EQ(host.TextLog().back().color, 14);
 }
 
 TEST_F(CashShortageTest, APlayerOffTheBoardHasNoTokenToErase) {
