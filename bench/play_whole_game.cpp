@@ -1,9 +1,11 @@
 // Rounds of whole games per second: four players on a four-block board with little cash, a loan each, a low
 // cap level and four public tokens, so that every rule comes into play. The keys come from a generator that
-// answers every prompt sooner or later; bankruptcies end games, and a new one starts.
+// answers every prompt sooner or later. A game ends with its winner, or once every square is capitalised (no
+// one can land anywhere any more); a new one then starts.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "data/halt.h"
 #include "flow/round_loop.h"
 #include "flow/startup.h"
+#include "rules/movement.h"
 #include "screen/headless/headless_host.h"
 #include "screen/panels.h"
 
@@ -67,7 +70,7 @@ void BM_PlayRound(benchmark::State& state) {
   std::int64_t games = 0;
   for (auto _ : state) {
     PlayRound();
-    if (gs.quitRequested || gs.playersLeft == 0) {
+    if (gs.quitRequested || gs.playersLeft == 0 || !AnyLiveSquare()) {
       state.PauseTiming();
       ++games;
       NewBenchGame();
@@ -77,6 +80,8 @@ void BM_PlayRound(benchmark::State& state) {
   state.counters["rounds/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["games"] = static_cast<double>(games);
+  state.counters["rounds/game"] =
+      static_cast<double>(state.iterations()) / static_cast<double>(std::max<std::int64_t>(games, 1));
   exitHandler = nullptr;
   fs::current_path(previous);
   fs::remove_all(dir);
