@@ -35,6 +35,7 @@ class SdlWindow {
   bool IsOpen() const { return window_ != nullptr; }
 
   void Present(const Framebuffer& screen);
+  SDL_Renderer* Renderer() const { return renderer_; }
   void ToggleFullscreen();
 
  private:
