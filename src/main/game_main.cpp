@@ -1,10 +1,11 @@
-// The game program: start-up, one key, shutdown.
+// The game program: start-up, the setup menu, rounds until the game ends, shutdown.
 #include <cstdio>
 
 #include "data/game_state.h"
 #include "data/halt.h"
+#include "flow/round_loop.h"
+#include "flow/setup_menu.h"
 #include "flow/startup.h"
-#include "screen/graphics/crt.h"
 #include "screen/graphics/host.h"
 #include "screen/sdl/sdl_host.h"
 
@@ -13,7 +14,10 @@ int main() {
   UseHost(host.get());
   try {
     StartUp();
-    ReadKey();
+    SetupMenu();
+    do {
+      PlayRound();
+    } while (!gs.quitRequested);
     ShutDown();
     return 0;
   } catch (const ProgramHalt& halt) {

@@ -8,11 +8,12 @@
 using PlotFunction = void (*)(void* context, int x, int y);
 
 struct TextBox {
-  int width;   // advance of the whole text
-  int height;  // height of a line of the font at this size
+  int width;    // advance of the whole text
+  int height;   // height of the capitals (the 8 x 8 font: of the cell)
+  int leading;  // room above the capitals that text placed by its top keeps free
 };
 
 TextBox MeasureText(int font, int size, std::string_view text);
 
-// Draws text with the top left corner of its box at (x, y).
+// Draws text with its capitals' top left corner (the 8 x 8 font: its cell's) at (x, y).
 void DrawFontText(int font, int size, int x, int y, std::string_view text, PlotFunction plot, void* context);

@@ -1,0 +1,16 @@
+#include "editor/editor_state.h"
+#include "editor/screen_position.h"
+#include "editor/street_editor.h"
+
+void ListBlock() {
+  Window(1, 13, 79, 24);
+  ClrScr();
+  for (int entry = editor.blockFirst; entry <= editor.blockLast; ++entry) {
+    const int n = entry - editor.blockFirst + 1;
+    GotoScreenXY(34, 12 + n);
+    Write(n);
+    Write(") ");
+    Write(editor.streetNames[static_cast<std::size_t>(entry)].str());
+    WriteLn();
+  }
+}

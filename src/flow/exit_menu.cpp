@@ -1,0 +1,44 @@
+#include "flow/exit_menu.h"
+
+#include <string>
+
+#include "data/game_state.h"
+#include "data/saved_game.h"
+#include "screen/graphics/crt.h"
+#include "screen/graphics/graph.h"
+#include "screen/panels.h"
+#include "screen/prompts.h"
+
+void ExitMenu() {
+  for (int item = 1; item <= 3; ++item) {
+    OutTextXY(1, 10 * item, std::to_string(item) + "  " + exitMenuItem[item]);
+  }
+  do {
+    ReadMenuKey();
+  } while (gs.inputNumber < 1 || gs.inputNumber > 3);
+  ClearViewPort();
+  switch (gs.inputNumber) {
+    case 1:
+      gs.quitRequested = true;
+      break;
+    case 2:
+      SaveGame();
+      break;
+    default:
+      if (SaveGame()) gs.quitRequested = true;
+      break;
+  }
+  ClearPanel();
+}
+
+void AnnounceWinner() {
+  std::uint8_t winner = 0;
+  for (int p = 1; p <= gs.playerCount; ++p) {
+    if (gs.isOut[p] == 0) winner = static_cast<std::uint8_t>(p);
+  }
+  gs.messageText = gs.playerName[winner].str() + " Wins !!!";
+  WriteLine(1, gs.messageText.str());
+  gs.quitRequested = true;
+  while (!KeyPressed()) {
+  }
+}

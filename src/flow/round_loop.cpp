@@ -1,0 +1,116 @@
+#include "flow/round_loop.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/game_state.h"
+#include "flow/exit_menu.h"
+#include "rules/buying.h"
+#include "rules/dice.h"
+#include "rules/investing.h"
+#include "rules/movement.h"
+#include "rules/rent.h"
+#include "screen/graphics/crt.h"
+#include "screen/graphics/graph.h"
+#include "screen/panels.h"
+#include "screen/prompts.h"
+
+namespace {
+
+void DrawHeader() {
+  SelectPanel(1);
+  gs.roundNumber = static_cast<std::int16_t>(gs.roundNumber + 1);
+  SetTextStyle(TriplexFont, 0, 3);
+  SetFillStyle(SolidFill, 2);
+  Bar(250, 75, 305, 98);
+  OutTextXY(250, 71, gs.gameNumber.str());
+  Bar(440, 75, 490, 95);
+  OutTextXY(440, 71, std::to_string(gs.roundNumber));
+  SetTextStyle(DefaultFont, 0, 1);
+}
+
+// The player who has just left jail: its mark comes out of the jail box.
+void EraseJailMark() {
+  const std::uint8_t p = gs.currentPlayer;
+  SelectPanel(4);
+  SetColor(2);
+  OutTextXY(5, jailLineY[p], MarkText(p));
+  SetColor(14);
+  gs.jailShown[p] = 0;
+}
+
+// The rule of the square reached: buying it, one's own block, or rent. A move that found no square to walk
+// to (every square capitalised) lands nowhere.
+void LandOnSquare() {
+  const std::uint8_t s = gs.currentSquare;
+  if (s == 0 || gs.capitalised[s] != 0) return;
+  if (gs.owner[s] == 0) {
+    LandOnUnowned();
+  } else if (gs.owner[s] == gs.currentPlayer) {
+    OwnSquare();
+  } else {
+    Rent();
+  }
+}
+
+// Throw, walk and land, for a player free to play.
+void ThrowAndMove() {
+  const std::uint8_t p = gs.currentPlayer;
+  ThrowDice(20);
+  if (gs.jailTurns[p] == 0) {
+    MovePlayer();
+    LandOnSquare();
+  }
+}
+
+// The key that ends a round: "-" and "+" change the public tokens, "x" opens the exit menu.
+void ClosingPrompt() {
+  ClearPanel();
+  OutTextXY(15, 15, "[ PRESS ANY KEY ]");
+  OutTextXY(5, 40, "[ X to Save / Exit ]");
+  const std::uint8_t key = ReadKey();
+  ClearPanel();
+  switch (key) {
+    case '-':
+      gs.publicCount = static_cast<std::uint8_t>(std::max(0, gs.publicCount - 1));
+      break;
+    case '+':
+      gs.publicCount = static_cast<std::uint8_t>(std::min(kMaxPublic, gs.publicCount + 1));
+      break;
+    case 'x':
+    case 'X':
+      ExitMenu();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void PlayTurn() {
+  const std::uint8_t p = gs.currentPlayer;
+  if (gs.isOut[p] != 0) return;
+  if (gs.jailTurns[p] == 0) {
+    if (gs.jailShown[p] != 0) EraseJailMark();
+    SelectPanel(2);
+    DrawPlayerLine(15, 2);
+    if (gs.isOut[p] == 0) ThrowAndMove();
+  }
+  if (gs.isOut[p] == 0) {
+    SelectPanel(2);
+    DrawPlayerLine(14, 2);
+  }
+}
+
+void PlayRound() {
+  DrawHeader();
+  const std::uint8_t players = gs.playerCount;
+  for (std::uint8_t p = 1; p <= players; ++p) {
+    gs.currentPlayer = p;
+    PlayTurn();
+  }
+  SelectPanel(3);
+  if (gs.playersLeft == 1) AnnounceWinner();
+  ClosingPrompt();
+}

@@ -1,0 +1,45 @@
+#include "rules/buying.h"
+
+#include <string>
+
+#include "data/game_state.h"
+#include "rules/rent.h"
+#include "screen/graphics/crt.h"
+#include "screen/graphics/graph.h"
+#include "screen/panels.h"
+#include "screen/prompts.h"
+
+void LandOnUnowned() {
+  const std::uint8_t s = gs.currentSquare;
+  const Money price = SquareValue(s);
+  if (gs.cash[gs.currentPlayer] > price) {
+    OutTextXY(1, 10, "Value $ " + std::to_string(gs.baseValue[s]));
+    OutTextXY(1, 20, "Hotels  $ " + std::to_string(WrapMul(5, gs.baseValue[s])));
+    OutTextXY(1, 30, "Flats $ " + std::to_string(WrapMul(2, gs.baseValue[s])));
+    gs.unitCost = price;
+    OutTextXY(1, 40, "Cost : $ " + std::to_string(gs.unitCost));
+    BuyStreet();
+    SelectPanel(6);
+    ClearPanel();
+  } else {
+    WriteLine(5, "Not Enough");
+    WriteLine(1, "Funds to Buy");
+    Delay(2000);
+    ClearPanel();
+  }
+}
+
+void BuyStreet() {
+  SelectPanel(3);
+  ClearPanel();
+  gs.messageText = "Buying ?";
+  WriteLine(1, gs.messageText.str());
+  const std::uint8_t key = ReadKey();
+  if (key == 'Y' || key == 'y') {
+    gs.owner[gs.currentSquare] = gs.currentPlayer;
+    gs.cash[gs.currentPlayer] = WrapSub(gs.cash[gs.currentPlayer], gs.unitCost);
+    DrawSquareBuildings(gs.currentSquare);
+  }
+  SelectPanel(3);
+  ClearPanel();
+}
