@@ -23,6 +23,7 @@ int main() {
   } catch (const ProgramHalt& halt) {
     RunExitHandler();
     if (!halt.report.empty()) std::printf("%s\n", halt.report.c_str());
+    std::fflush(stdout);
     return halt.code;
   }
 }

@@ -1,21 +1,177 @@
-// Interim until the SDL2 window lands: a host whose graphics never open.
 #include "screen/sdl/sdl_host.h"
 
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "data/halt.h"
+#include "screen/graphics/framebuffer.h"
+#include "screen/graphics/png.h"
+#include "screen/sdl/sdl_keys.h"
+#include "screen/sdl/sdl_sound.h"
+#include "screen/sdl/sdl_window.h"
+
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPollMs = 5;
+// A delay that starts within this time of the previous one's end carries on from that end, so that a run
+// of delays with drawing between them keeps its pace.
+constexpr std::chrono::milliseconds kCarry{50};
+
+// Saves the screen under the next free name screen0001.png, screen0002.png, ... in the current directory.
+void SaveScreenshot() {
+  for (int n = 1; n <= 9999; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "screen%04d.png", n);
+    std::error_code error;
+    if (std::filesystem::exists(name, error) || error) continue;
+    if (!WriteScreenPng(Screen(), name)) std::fprintf(stderr, "Could not write %s\n", name);
+    return;
+  }
+}
 
 class SdlHost : public Host {
  public:
   bool OpenGraphics(std::string& reason) override {
-    reason = "no window yet";
-    return false;
+    needPresent_ = true;
+    return window_.Open(reason);
   }
-  void CloseGraphics() override {}
-  std::uint8_t ReadKey() override { return 13; }
-  bool KeyPressed() override { return false; }
-  void Delay(unsigned) override {}
-  void Sound(unsigned) override {}
-  void NoSound() override {}
-  std::uint32_t TimeOfDaySeed() override { return 0; }
+
+  void CloseGraphics() override { window_.Close(); }
+
+  std::uint8_t ReadKey() override {
+    if (!window_.IsOpen()) throw std::logic_error("ReadKey without a window");
+    TakeEvents();
+    PresentIfChanged();
+    while (keys_.empty()) {
+      SDL_Event event;
+      if (SDL_WaitEvent(&event) == 0) throw std::runtime_error(SDL_GetError());
+      Handle(event);
+      TakeEvents();
+      PresentIfChanged();
+    }
+    const std::uint8_t key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+
+  bool KeyPressed() override {
+    TakeEvents();
+    PresentIfChanged();
+    if (keys_.empty()) {
+      WaitForEvent(kPollMs);
+      TakeEvents();
+      PresentIfChanged();
+    }
+    return !keys_.empty();
+  }
+
+  void Delay(unsigned ms) override {
+    const auto now = Clock::now();
+    const auto start = now - deadline_ < kCarry ? deadline_ : now;
+    deadline_ = start + std::chrono::milliseconds(ms);
+    for (;;) {
+      TakeEvents();
+      PresentIfChanged();
+      const auto left = deadline_ - Clock::now();
+      if (left <= Clock::duration::zero()) return;
+      if (left >= std::chrono::milliseconds(1)) {
+        WaitForEvent(static_cast<int>(std::chrono::floor<std::chrono::milliseconds>(left).count()));
+      } else {
+        std::this_thread::sleep_until(deadline_);
+      }
+    }
+  }
+
+  void Sound(unsigned hertz) override { speaker_.Start(hertz); }
+  void NoSound() override { speaker_.Stop(); }
+
+  // Hundredths of a second since midnight, local time.
+  std::uint32_t TimeOfDaySeed() override {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto hundredths =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
+    return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 +
+                                      hundredths);
+  }
+
+ private:
+  // Waits up to the timeout for an event and handles it; without a window just sleeps.
+  void WaitForEvent(int timeoutMs) {
+    if (!window_.IsOpen()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+      return;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) Handle(event);
+  }
+
+  void TakeEvents() {
+    if (!window_.IsOpen()) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event);
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        throw ProgramHalt{0, {}};
+      case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const std::uint16_t modifiers = event.key.keysym.mod;
+        if (key == SDLK_PRINTSCREEN) {
+          if (event.key.repeat == 0) SaveScreenshot();
+        } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0) {
+          if (event.key.repeat == 0) window_.ToggleFullscreen();
+        } else {
+          for (const std::uint8_t byte : KeyDownBytes(key, modifiers)) keys_.push_back(byte);
+        }
+        break;
+      }
+      case SDL_TEXTINPUT:
+        for (const std::uint8_t byte : TextInputBytes(event.text.text)) keys_.push_back(byte);
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          needPresent_ = true;
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        needPresent_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void PresentIfChanged() {
+    if (!window_.IsOpen()) return;
+    const std::uint64_t changes = Screen().changes;
+    if (!needPresent_ && changes == presentedChanges_) return;
+    window_.Present(Screen());
+    presentedChanges_ = changes;
+    needPresent_ = false;
+  }
+
+  SdlWindow window_;
+  SquareWave speaker_;
+  std::deque<std::uint8_t> keys_;
+  std::uint64_t presentedChanges_ = 0;
+  bool needPresent_ = true;
+  Clock::time_point deadline_{};
 };
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "screen/sdl/sdl_sound.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr Sint16 kAmplitude = 4000;
+
+}  // namespace
+
+SquareWave::~SquareWave() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (tried_ && SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SquareWave::OpenDevice() {
+  if (tried_) return device_ != 0;
+  tried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;
+  wanted.callback = Fill;
+  wanted.userdata = this;
+  SDL_AudioSpec got{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+  if (device_ == 0) return false;
+  rate_ = got.freq;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void SquareWave::Start(unsigned hertz) {
+  if (OpenDevice()) hertz_ = hertz;
+}
+
+void SquareWave::Fill(void* self, Uint8* stream, int length) {
+  auto& wave = *static_cast<SquareWave*>(self);
+  const unsigned hertz = wave.hertz_;
+  auto* samples = reinterpret_cast<Sint16*>(stream);
+  const int count = length / static_cast<int>(sizeof(Sint16));
+  const double step = static_cast<double>(hertz) / wave.rate_;
+  for (int i = 0; i < count; ++i) {
+    if (hertz == 0) {
+      samples[i] = 0;
+      continue;
+    }
+    wave.phase_ += step;
+    if (wave.phase_ >= 1.0) wave.phase_ -= static_cast<int>(wave.phase_);
+    samples[i] = wave.phase_ < 0.5 ? kAmplitude : static_cast<Sint16>(-kAmplitude);
+  }
+}

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# The real game under Xvfb: its window, its PrintScreen picture, its keys, its exit codes.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${BUILD_DIR:-$root/build/dev}
+game=$build/game
+probe=$build/tests/e2e/png_probe
+close=$build/tests/e2e/window_close
+title="Property game"
+
+green=00AA00
+yellow=FFFF55
+frame_probes=(
+  450,140=$green
+  321,120=$yellow 320,120=$yellow 322,120=$yellow 319,120=$green 323,120=$green
+  400,71=$yellow 400,100=$yellow 400,103=$green 505,120=$yellow 400,170=$yellow
+)
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "ok: $1"; }
+fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+for tool in "$game" "$probe" "$close"; do
+  [ -x "$tool" ] || { echo "FAILED: $tool is not built"; exit 1; }
+done
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+unset WAYLAND_DISPLAY
+
+wait_for_file() {
+  for _ in $(seq 100); do
+    [ -e "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start_game() {
+  local dir=$1
+  (cd "$dir" && exec timeout 30 "$game" >"$dir/out.txt" 2>"$dir/err.txt") &
+  game_pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
+  [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null
+  [ -n "$window" ]
+}
+
+finish_game() {
+  wait "$game_pid"
+  local code=$?
+  game_pid=
+  return $code
+}
+
+play=$work/play
+mkdir -p "$play"
+cp "$root/assets/STREETS.DAT" "$play/"
+
+if start_game "$play"; then
+  pass "the window opens"
+  xdotool key Print
+  if wait_for_file "$play/screen0001.png"; then
+    pass "PrintScreen saves screen0001.png"
+    if "$probe" "$play/screen0001.png" "${frame_probes[@]}"; then
+      pass "the screenshot shows the frame"
+    else
+      fail "the screenshot shows the frame"
+    fi
+    xdotool key Print
+    if wait_for_file "$play/screen0002.png"; then pass "the next screenshot is screen0002.png"; else fail "no screen0002.png"; fi
+  else
+    fail "PrintScreen saved no screen0001.png"
+  fi
+  xdotool key a
+  finish_game
+  code=$?
+  if [ $code -eq 0 ] && [ ! -s "$play/out.txt" ]; then
+    pass "a key ends the game with exit code 0"
+  else
+    fail "after a key: exit code $code (expected 0), output: $(cat "$play/out.txt")"
+  fi
+else
+  fail "no window titled \"$title\" within 10 s; stderr: $(cat "$play/err.txt")"
+fi
+
+closing=$work/closing
+mkdir -p "$closing"
+cp "$root/assets/STREETS.DAT" "$closing/"
+if start_game "$closing"; then
+  "$close" "$window"
+  finish_game
+  code=$?
+  files=$(ls "$closing")
+  if [ $code -eq 0 ] && [ ! -s "$closing/out.txt" ] && [ "$files" = "$(printf 'STREETS.DAT\nerr.txt\nout.txt')" ]; then
+    pass "closing the window exits 0 and writes nothing"
+  else
+    fail "after closing the window: exit code $code (expected 0), files: $files, output: $(cat "$closing/out.txt")"
+  fi
+else
+  fail "no window to close; stderr: $(cat "$closing/err.txt")"
+fi
+
+empty=$work/empty
+mkdir -p "$empty"
+(cd "$empty" && timeout 10 "$game" >"$work/missing.txt" 2>/dev/null)
+code=$?
+if [ $code -eq 2 ] && grep -q "^Runtime error 2 at " "$work/missing.txt"; then
+  pass "without STREETS.DAT: Runtime error 2, exit code 2"
+else
+  fail "without STREETS.DAT: exit code $code (expected 2), output: $(cat "$work/missing.txt")"
+fi
+
+(cd "$play" && env -u DISPLAY timeout 10 "$game" >"$work/nodisplay.txt" 2>/dev/null)
+code=$?
+if [ $code -eq 1 ] && grep -q "^Graphics Error ! " "$work/nodisplay.txt"; then
+  pass "without a display: Graphics Error, exit code 1"
+else
+  fail "without a display: exit code $code (expected 1), output: $(cat "$work/nodisplay.txt")"
+fi
+
+echo "game_startup: $passed passed, $failed failed"
+[ $failed -eq 0 ]
