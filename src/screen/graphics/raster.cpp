@@ -11,12 +11,14 @@
 
 namespace {
 
+constexpr int kNormalWidth = 1;
+
 struct DrawingState {
   int viewLeft = 0, viewTop = 0, viewRight = kScreenWidth - 1, viewBottom = kScreenHeight - 1;
   bool clip = true;
   int color = 15;
   int fillColor = 15;
-  int lineThickness = 1;
+  int lineThickness = kNormalWidth;
   int font = DefaultFont;
   int textSize = 1;
   int justifyHorizontal = LeftText;
@@ -124,15 +126,19 @@ void SetFillStyle(int /*pattern*/, int color) {
 }
 
 void SetLineStyle(int /*style*/, unsigned /*pattern*/, int thickness) {
-  state.lineThickness = thickness == ThickWidth ? ThickWidth : 1;
+  if (thickness != kNormalWidth && thickness != ThickWidth) return;
+  state.lineThickness = thickness;
 }
 
 void SetTextStyle(int font, int /*direction*/, int size) {
+  if (font != DefaultFont && font != TriplexFont && font != SmallFont && font != GothicFont) return;
+  if (size < 1) return;
   state.font = font;
-  state.textSize = std::max(size, 1);
+  state.textSize = size;
 }
 
 void SetTextJustify(int horizontal, int vertical) {
+  if (horizontal < LeftText || horizontal > RightText || vertical < BottomText || vertical > TopText) return;
   state.justifyHorizontal = horizontal;
   state.justifyVertical = vertical;
 }
@@ -168,9 +174,13 @@ void Line(int x1, int y1, int x2, int y2) {
 }
 
 void Rectangle(int x1, int y1, int x2, int y2) {
-  Line(x1, y1, x2, y1);
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  // The top and bottom run on across the thickness of the sides, so that the corners are square.
+  const int half = state.lineThickness / 2;
+  Line(x1 - half, y1, x2 + half, y1);
   Line(x2, y1, x2, y2);
-  Line(x2, y2, x1, y2);
+  Line(x2 + half, y2, x1 - half, y2);
   Line(x1, y2, x1, y1);
 }
 
