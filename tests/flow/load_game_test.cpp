@@ -61,8 +61,8 @@ TEST_F(LoadGameTest, RedrawsMarksTokensAndBuildingsThenTheMenuDrawsThePlayerPane
       << "token 3 inactive";
   EXPECT_EQ(CountDrawn("F:2", at(3, 16, 11).first, at(3, 16, 11).second, 14), 1u);
   EXPECT_EQ(CountDrawn("H:5", at(6, 16, 11).first, at(6, 16, 11).second, 14), 0u) << "capitalised square";
-  EXPECT_EQ(PixelAt(gs.squareX[6] + 30, gs.squareY[6] + 5), 0) << "capitalised square not drawn";
-  EXPECT_EQ(PixelAt(gs.squareX[5] + 30, gs.squareY[5] + 5), 1);
+  EXPECT_EQ(PixelAt(gs.squareX[6] + 30, gs.squareY[6] + 15), 0) << "capitalised square not drawn";
+  EXPECT_EQ(PixelAt(gs.squareX[5] + 30, gs.squareY[5] + 15), 1);
   for (int p = 1; p <= 4; ++p) {
     EXPECT_EQ(CountDrawn(MarkText(marks[p]), 142, 10 * p + 96, 14), 1u) << "panel mark of player " << p;
   }

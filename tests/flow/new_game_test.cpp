@@ -33,9 +33,9 @@ TEST_F(NewGameTest, BoardSizeIsAskedUntilItLiesFrom1To16) {
     EXPECT_EQ(gs.owner[3], 0);
     EXPECT_EQ(gs.capitalised[3], 0);
     // The board is drawn to its last square and no further.
-    EXPECT_EQ(PixelAt(gs.squareX[c.squares] + 5, gs.squareY[c.squares] + 5), 1) << c.sizeKeys;
+    EXPECT_EQ(PixelAt(gs.squareX[c.squares] + 30, gs.squareY[c.squares] + 15), 1) << c.sizeKeys;
     if (c.squares == 4) {
-      EXPECT_EQ(PixelAt(gs.squareX[5] + 5, gs.squareY[5] + 5), 0);
+      EXPECT_EQ(PixelAt(gs.squareX[5] + 30, gs.squareY[5] + 15), 0);
     }
   }
 }
