@@ -65,7 +65,7 @@ void MonkeyHost::Fail(const std::string& what) const {
 }
 
 void MonkeyHost::CheckSettled(const std::string& place) {
-  if (const std::string fault = StateFault(true); !fault.empty()) Fail(place + ": " + fault);
+  if (const std::string fault = StateFault(settledCheck_); !fault.empty()) Fail(place + ": " + fault);
 }
 
 void MonkeyHost::Watch() {
@@ -81,6 +81,9 @@ void MonkeyHost::Watch() {
     } else if (drawn.text == "Enter Game #" && !gameNames_.empty() && random_.Chance(70)) {
       Plan(gameNames_[static_cast<std::size_t>(random_.Below(static_cast<int>(gameNames_.size())))] + "\r");
     } else if (drawn.text == "[ PRESS ANY KEY ]" && ending_) {
+      // Whatever was coming (the second byte of an extended key, a key seen waiting) makes way.
+      planned_.clear();
+      waiting_.reset();
       Plan("x1");
     }
   }
@@ -127,7 +130,8 @@ std::uint8_t MonkeyHost::NextKey() {
 
 std::uint8_t MonkeyHost::ReadKey() {
   Watch();
-  if (const std::string fault = StateFault(false); !fault.empty()) Fail("at a key read: " + fault);
+  if (const std::string fault = StateFault(StateCheck::ranges); !fault.empty())
+    Fail("at a key read: " + fault);
   const std::uint64_t changes = Screen().changes;
   keysWithoutChange_ = changes == lastChanges_ ? keysWithoutChange_ + 1 : 0;
   lastChanges_ = changes;

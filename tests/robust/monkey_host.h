@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "robust/state_checks.h"
 #include "screen/headless/headless_host.h"
 
 // What went wrong; thrown through the game from the host call that found it.
@@ -48,6 +49,8 @@ class MonkeyHost : public HeadlessHost {
   void NewRound() { turnSeen_ = {}; }
   // Checks the whole state, as between turns; throws MonkeyFailure naming the place.
   void CheckSettled(const std::string& place);
+  // A game loaded from any file may hold jailed players on the board; only the rest is checked then.
+  void AllowForeignJail() { settledCheck_ = StateCheck::settled; }
 
   const std::string& KeyScript() const { return script_; }
   std::uint64_t TurnsChecked() const { return turnsChecked_; }
@@ -72,6 +75,7 @@ class MonkeyHost : public HeadlessHost {
   std::string script_;
   std::deque<std::string> lastTexts_;
   std::array<bool, 7> turnSeen_{};
+  StateCheck settledCheck_ = StateCheck::consistent;
   bool ending_ = false;
   bool turnStarted_ = false;
   std::uint64_t turnsChecked_ = 0;

@@ -10,12 +10,12 @@ std::string Where(const char* table, int index, int value) {
 
 }  // namespace
 
-std::string StateFault(bool settled) {
+std::string StateFault(StateCheck check) {
   const int players = gs.playerCount, squares = gs.squareCount;
   if (players > kMaxPlayers) return Where("playerCount", 0, players);
   if (squares > kMaxSquares || squares % 4 != 0) return Where("squareCount", 0, squares);
   if (gs.publicCount > kMaxPublic) return Where("publicCount", 0, gs.publicCount);
-  for (int p = 0; p <= kMaxPlayers; ++p) {
+  for (int p = 0; p <= players; ++p) {
     if (gs.playerName[p].length > 8) return Where("playerName length", p, gs.playerName[p].length);
   }
   for (int p = 1; p <= players; ++p) {
@@ -30,14 +30,14 @@ std::string StateFault(bool settled) {
     if (gs.flats[s] > 9) return Where("flats", s, gs.flats[s]);
     if (gs.capitalised[s] > 1) return Where("capitalised", s, gs.capitalised[s]);
   }
-  if (!settled) return {};
+  if (check == StateCheck::ranges) return {};
   if (players < 1) return Where("playerCount", 0, players);
   if (squares < 4) return Where("squareCount", 0, squares);
   int left = 0;
   for (int p = 1; p <= players; ++p) {
     if (gs.isOut[p] != 0) continue;
     ++left;
-    if (gs.jailTurns[p] > 0 && gs.position[p] != 0)
+    if (check == StateCheck::consistent && gs.jailTurns[p] > 0 && gs.position[p] != 0)
       return Where("position of a jailed player", p, gs.position[p]);
   }
   if (gs.playersLeft != left) {

@@ -3,6 +3,11 @@
 
 #include <string>
 
-// Empty when every value lies within the ranges of the game state; otherwise what is out of range.
-// `settled` adds what holds only between turns: playersLeft and the jailed players' squares.
-std::string StateFault(bool settled);
+enum class StateCheck {
+  ranges,     // every value within the ranges of the game state: holds at every wait
+  settled,    // and playersLeft counts the players in: holds between turns
+  consistent  // and every jailed player is off the board: holds between turns of a game that began so
+};
+
+// Empty when the state passes the check; otherwise what is wrong.
+std::string StateFault(StateCheck check);
