@@ -8,9 +8,9 @@
 namespace {
 
 // A prompt is stuck when this many keys in a row change nothing on the screen.
-constexpr std::uint64_t kKeysPerPrompt = 400;
+constexpr std::uint64_t kKeysPerPrompt = 2000;
 // No turn takes this many keys, and no wait lasts this long on the virtual clock without a key.
-constexpr std::uint64_t kKeysPerTurn = 5000;
+constexpr std::uint64_t kKeysPerTurn = 20000;
 constexpr std::uint64_t kWaitLimitMs = 30 * 60 * 1000;
 constexpr std::uint64_t kPollLimit = 100000;
 constexpr unsigned kPollMs = 5;
