@@ -88,13 +88,15 @@ if start_game "$play"; then
   else
     fail "PrintScreen saved no screen0001.png"
   fi
-  xdotool key a
+  # A new game of one player on one block: it declines its street, wins, and "x", Done ends the game.
+  xdotool type --delay 50 21; xdotool key Return; xdotool type 1; xdotool key Return Return Return
+  xdotool type --delay 50 nx1
   finish_game
   code=$?
   if [ $code -eq 0 ] && [ ! -s "$play/out.txt" ]; then
-    pass "a key ends the game with exit code 0"
+    pass "a one-round game ends through Done with exit code 0"
   else
-    fail "after a key: exit code $code (expected 0), output: $(cat "$play/out.txt")"
+    fail "after Done: exit code $code (expected 0), output: $(cat "$play/out.txt")"
   fi
 else
   fail "no window titled \"$title\" within 10 s; stderr: $(cat "$play/err.txt")"
