@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Saving and resuming in the real window under Xvfb. A first run sets up two players on one block, plays a
 # round, saves it as game 7 with "Save-Cont", plays a second round and ends with "Done". A second run loads
-# game 7, plays its next round and saves it as game 8 with "Save-End". Nobody buys, so every landing asks
-# "Buying ?" once and the keys can be typed ahead: the game queues them.
+# game 7, plays its next round and saves it as game 8 with "Save-End". Nobody buys anything; the questions
+# on the way are recognised on PrintScreen pictures and answered when they are shown.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/dev}
@@ -87,13 +87,69 @@ check_record() {
   [ "$owners" = "0 0 0 0" ] || { echo "owners $owners"; return 1; }
 }
 
+yellow=FFFF55
+green=00AA00
+# Pixels of texts in the 8 x 8 font and of the game's name in the header.
+closing=(359,124=$yellow 391,124=$yellow 406,124=$yellow 439,124=$yellow 455,124=$yellow 473,124=$yellow)
+buying=(329,109=$yellow 344,109=$yellow 368,109=$yellow 387,109=$yellow)
+buy_property=(266,213=$yellow 298,213=$yellow 329,213=$yellow 372,213=$yellow)
+name_new=(255,86=$green 268,83=$yellow)
+name_7=(255,86=$yellow 256,86=$yellow 268,83=$green 285,80=$green)
+
+# True when a screenshot taken now shows every pixel given.
+shows() {
+  rm -f "$play/screen0001.png"
+  xdotool key --window "$window" Print 2>/dev/null || return 1
+  for _ in $(seq 100); do
+    [ -e "$play/screen0001.png" ] && break
+    sleep 0.02
+  done
+  [ -e "$play/screen0001.png" ] && "$probe" "$play/screen0001.png" "$@" >/dev/null
+}
+# Answers no to the question shown and waits until it is gone.
+answer_no() {
+  keys n
+  for _ in $(seq 100); do
+    shows "$@" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Plays on until the round's closing prompt, answering no to "Buying ?" and to the lucky dip's
+# "Buy Property ?"; nobody ever owns a street, so nothing else is asked.
+to_closing_prompt() {
+  local deadline=$((SECONDS + 60))
+  while [ $SECONDS -lt $deadline ]; do
+    shows "${closing[@]}" && return 0
+    if shows "${buying[@]}"; then
+      answer_no "${buying[@]}" || return 1
+    elif shows "${buy_property[@]}"; then
+      answer_no "${buy_property[@]}" || return 1
+    else
+      sleep 0.2
+    fi
+  done
+  return 1
+}
+# Answers the closing prompt with the keys given and waits until the prompt is gone.
+close_round() {
+  keys "$1"
+  for _ in $(seq 100); do
+    shows "${closing[@]}" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 if start_game; then
   # New game: one block, two players Ann and Bo, no public tokens, cap level 0.
   keys 2; keys 1; enter; keys 2; keys ann; enter; keys bo; enter; enter; enter
-  # Round 1: both decline at "Buying ?"; "x", then an ignored key, then Save-Cont as game 7.
-  keys nnx9; keys 2; keys 7; enter
-  # Round 2: both decline; "x", Done.
-  keys nnx1
+  if to_closing_prompt; then
+    if shows "${name_new[@]}"; then pass "a new game's header shows New"; else fail "the header does not show New"; fi
+    # "x", an ignored key, Save-Cont as game 7; one more round; "x", Done.
+    close_round x9 && keys 2 && keys 7 && enter
+    to_closing_prompt && close_round x1
+  fi
   finish_game
   code=$?
   if [ $code -eq 0 ]; then pass "the first run ends with Done, exit code 0"; else fail "first run: exit code $code, $(cat "$play/out.txt")"; fi
@@ -107,17 +163,12 @@ else
 fi
 
 if [ -e "$play/GAME7.pty" ] && start_game; then
-  # Saved game 7, after a name that finds no file; one round, with a screenshot of its header; Save-End as
-  # game 8. The round waits for its closing key, so the screenshot shows round 2 of the loaded game.
-  keys 1; keys 5; enter; sleep 1.5; keys 7; enter
-  keys nn
-  sleep 1.5
-  xdotool key --window "$window" Print
-  for _ in $(seq 50); do
-    [ -e "$play/screen0001.png" ] && break
-    sleep 0.1
-  done
-  keys x; keys 3; keys 8; enter
+  # Saved game 7, after a name that finds no file; one round; Save-End as game 8.
+  keys 1; keys 5; enter; keys 7; enter
+  if to_closing_prompt; then
+    if shows "${name_7[@]}"; then pass "the loaded game's header shows its name 7"; else fail "the header does not show 7"; fi
+    close_round x && keys 3 && keys 8 && enter
+  fi
   finish_game
   code=$?
   if [ $code -eq 0 ]; then pass "the second run ends with Save-End, exit code 0"; else fail "second run: exit code $code, $(cat "$play/out.txt")"; fi
@@ -125,16 +176,6 @@ if [ -e "$play/GAME7.pty" ] && start_game; then
     pass "the loaded game went on with round 2 and saved it as GAME8.pty"
   else
     fail "GAME8.pty: ${why:-missing}"
-  fi
-  # The header shows the game's name: the stem of a triplex "7" is yellow where "New" has none, and
-  # the "e" of "New" is not drawn.
-  yellow=FFFF55
-  green=00AA00
-  if [ -e "$play/screen0001.png" ] && "$probe" "$play/screen0001.png" 255,86=$yellow 256,86=$yellow 268,83=$green \
-    285,80=$green; then
-    pass "the header of the loaded game shows its name 7"
-  else
-    fail "the screenshot does not show the name 7 in the header"
   fi
   # Loans come back as saved; cash only grows, by 80 for each pass of the end.
   sound=1
