@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BUILD_DIR:-$root/build/dev}
+build=$(cd "${BUILD_DIR:-$root/build/dev}" && pwd)
 game=$build/game
 probe=$build/tests/e2e/png_probe
 close=$build/tests/e2e/window_close

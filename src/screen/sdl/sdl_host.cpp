@@ -166,6 +166,10 @@ class SdlHost : public Host {
     needPresent_ = false;
   }
 
+  // Ends SDL after the window and the speaker have closed.
+  struct SdlLifetime {
+    ~SdlLifetime() { SDL_Quit(); }
+  } sdl_;
   SdlWindow window_;
   SquareWave speaker_;
   std::deque<std::uint8_t> keys_;
