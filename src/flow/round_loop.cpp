@@ -5,10 +5,15 @@
 
 #include "data/game_state.h"
 #include "flow/exit_menu.h"
+#include "rules/bank_statement.h"
 #include "rules/buying.h"
+#include "rules/cash_shortage.h"
 #include "rules/dice.h"
 #include "rules/investing.h"
+#include "rules/jail.h"
+#include "rules/lucky_dip.h"
 #include "rules/movement.h"
+#include "rules/public_tokens.h"
 #include "rules/rent.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
@@ -29,16 +34,6 @@ void DrawHeader() {
   SetTextStyle(DefaultFont, 0, 1);
 }
 
-// The player who has just left jail: its mark comes out of the jail box.
-void EraseJailMark() {
-  const std::uint8_t p = gs.currentPlayer;
-  SelectPanel(4);
-  SetColor(2);
-  OutTextXY(5, jailLineY[p], MarkText(p));
-  SetColor(14);
-  gs.jailShown[p] = 0;
-}
-
 // The rule of the square reached: buying it, one's own block, or rent. A move that found no square to walk
 // to (every square capitalised) lands nowhere.
 void LandOnSquare() {
@@ -57,6 +52,7 @@ void LandOnSquare() {
 void ThrowAndMove() {
   const std::uint8_t p = gs.currentPlayer;
   ThrowDice(20);
+  if (gs.diceTotal > 10) LuckyDip();
   if (gs.jailTurns[p] == 0) {
     MovePlayer();
     LandOnSquare();
@@ -91,10 +87,13 @@ void ClosingPrompt() {
 void PlayTurn() {
   const std::uint8_t p = gs.currentPlayer;
   if (gs.isOut[p] != 0) return;
+  if (gs.jailTurns[p] > 0) JailTurn();
   if (gs.jailTurns[p] == 0) {
-    if (gs.jailShown[p] != 0) EraseJailMark();
+    ReleaseFromJail();
     SelectPanel(2);
     DrawPlayerLine(15, 2);
+    if (gs.loan[p] > 0) BankStatement();
+    while (gs.cash[p] < 0 && gs.isOut[p] == 0) CashShortage();
     if (gs.isOut[p] == 0) ThrowAndMove();
   }
   if (gs.isOut[p] == 0) {
@@ -110,6 +109,7 @@ void PlayRound() {
     gs.currentPlayer = p;
     PlayTurn();
   }
+  if (gs.publicCount > 0) MovePublic();
   SelectPanel(3);
   if (gs.playersLeft == 1) AnnounceWinner();
   ClosingPrompt();

@@ -3,6 +3,7 @@
 #include "data/game_state.h"
 #include "flow/load_game.h"
 #include "flow/new_game.h"
+#include "flow/setups.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
@@ -20,6 +21,14 @@ bool BeginGame(std::uint8_t key) {
     case '2':
       ClearPanel();
       NewGame();
+      return true;
+    case '3':
+      ClearPanel();
+      ManualSetup();
+      return true;
+    case '4':
+      ClearPanel();
+      RandomSetup();
       return true;
     default:
       return false;

@@ -1,0 +1,59 @@
+#include "rules/bank_statement.h"
+
+#include <string>
+
+#include "data/game_state.h"
+#include "screen/graphics/crt.h"
+#include "screen/panels.h"
+#include "screen/prompts.h"
+
+namespace {
+
+void Say(std::uint8_t x, const std::string& text) {
+  gs.messageText = text;
+  WriteLine(x, gs.messageText.str());
+}
+
+void RedrawPlayerLine() {
+  SelectPanel(2);
+  DrawPlayerLine(15, 2);
+  SelectPanel(3);
+}
+
+// One twentieth of a loan of at least 1, a dollar less on an exact multiple of 20.
+Money LoanInterest(Money loan) {
+  return (loan - 1) / 20;
+}
+
+}  // namespace
+
+void BankStatement() {
+  const std::uint8_t p = gs.currentPlayer;
+  SelectPanel(3);
+  ClearPanel();
+  Say(20, "Bank Statement");
+  Say(20, "==============");
+  const Money interest = LoanInterest(gs.loan[p]);
+  Say(1, "Bank Interest: $ " + std::to_string(interest));
+  gs.cash[p] = WrapSub(gs.cash[p], interest);
+  RedrawPlayerLine();
+  Say(1, "Bank Loan: $ " + std::to_string(gs.loan[p]));
+  if (gs.cash[p] <= 0) {
+    Delay(2000);
+  } else {
+    Say(1, "Pay some back ?");
+    AskYesNo();
+    if (gs.answerYes) {
+      do {
+        ClearPanel();
+        Say(1, "How much ?");
+        ReadNumber();
+      } while (gs.inputNumber > gs.cash[p]);
+      if (gs.inputNumber > gs.loan[p]) gs.inputNumber = gs.loan[p];
+      gs.loan[p] = WrapSub(gs.loan[p], gs.inputNumber);
+      gs.cash[p] = WrapSub(gs.cash[p], gs.inputNumber);
+      RedrawPlayerLine();
+    }
+  }
+  ClearPanel();
+}

@@ -1,0 +1,90 @@
+#include "rules/cash_shortage.h"
+
+#include <string>
+
+#include "data/game_state.h"
+#include "rules/rent.h"
+#include "rules/selling.h"
+#include "screen/graphics/crt.h"
+#include "screen/graphics/graph.h"
+#include "screen/panels.h"
+#include "screen/prompts.h"
+
+namespace {
+
+void Say(const std::string& text) {
+  gs.messageText = text;
+  WriteLine(1, gs.messageText.str());
+}
+
+}  // namespace
+
+void CashShortage() {
+  const std::uint8_t p = gs.currentPlayer;
+  SelectPanel(3);
+  ClearPanel();
+  const std::uint8_t standing = gs.position[p];
+  Say("You need cash");
+  Money assets = 0;
+  for (gs.currentSquare = 1; gs.currentSquare <= gs.squareCount; ++gs.currentSquare) {
+    if (IsLiveStreetOf(gs.currentSquare, p)) assets = WrapAdd(assets, SquareValue(gs.currentSquare));
+  }
+  const Money loanLimit = WrapSub(WrapAdd(gs.cash[p], assets), gs.loan[p]);
+  if (WrapSub(0, gs.cash[p]) < loanLimit) {
+    Say("The Bank will loan");
+    Say("up to $ " + std::to_string(loanLimit));
+    Say("Interested ?");
+    AskYesNo();
+    ClearPanel();
+    if (gs.answerYes) {
+      Say("How much ?");
+      ReadNumber();
+      if (gs.inputNumber > loanLimit) gs.inputNumber = loanLimit;
+      gs.loan[p] = WrapAdd(gs.loan[p], gs.inputNumber);
+      gs.cash[p] = WrapAdd(gs.cash[p], gs.inputNumber);
+    } else {
+      Say("Well ok then");
+      Say("Sell property");
+      SellStreet();
+    }
+    SelectPanel(2);
+    DrawPlayerLine(15, 2);
+    SelectPanel(3);
+  } else {
+    ClearPanel();
+    Say("Assets : $ " + std::to_string(assets));
+    Say(" Loans : $ " + std::to_string(gs.loan[p]));
+    Delay(4000);
+    DeclareBankrupt();
+  }
+  gs.currentSquare = standing;
+  ClearPanel();
+}
+
+void DeclareBankrupt() {
+  const std::uint8_t p = gs.currentPlayer;
+  ClearPanel();
+  Say(gs.playerName[p].str());
+  Say("Has no cash");
+  Say("And is OUT !!");
+  gs.isOut[p] = 1;
+  Delay(5000);
+  SelectPanel(1);
+  SetColor(1);
+  for (int s = 1; s <= gs.squareCount; ++s) {
+    if (!IsLiveStreetOf(static_cast<std::uint8_t>(s), p)) continue;
+    gs.owner[s] = 0;
+    SetViewPort(gs.squareX[s] + 1, gs.squareY[s] + 10, gs.squareX[s] + 60, gs.squareY[s] + 20, true);
+    OutTextXY(1, 1, MarkText(p));
+  }
+  gs.currentSquare = gs.position[p];
+  SelectPanel(1);
+  if (gs.currentSquare != 0) DrawPlayerMark(gs.capitalised[gs.currentSquare] != 0 ? 2 : 1);
+  SetColor(14);
+  gs.playersLeft = static_cast<std::uint8_t>(gs.playersLeft - 1);
+  SelectPanel(2);
+  SetFillStyle(SolidFill, 2);
+  Bar(1, 10 * (p - 1), 144, 10 * p - 1);
+  SelectPanel(3);
+  ClearPanel();
+}

@@ -1,0 +1,72 @@
+#include "rules/selling.h"
+
+#include <string>
+
+#include "data/game_state.h"
+#include "rules/rent.h"
+#include "screen/graphics/crt.h"
+#include "screen/graphics/graph.h"
+#include "screen/panels.h"
+#include "screen/prompts.h"
+
+bool IsLiveStreetOf(std::uint8_t square, std::uint8_t player) {
+  return gs.owner[square] == player && gs.capitalised[square] == 0;
+}
+
+void ListBlockSquares() {
+  for (int k = 1; k <= 4; ++k) gs.blockSquare[k] = static_cast<std::uint8_t>(gs.blockFirst + k - 1);
+}
+
+void ChooseBlock() {
+  gs.messageText = "  Name It";
+  WriteLine(1, gs.messageText.str());
+  for (;;) {
+    const std::uint8_t key = ReadKey();
+    if (key >= 'A' && key <= 'P') {
+      gs.blockFirst = static_cast<std::uint8_t>(4 * (key - 'A') + 1);
+      return;
+    }
+    if (key >= 'a' && key <= 'p') {
+      gs.blockFirst = static_cast<std::uint8_t>(4 * (key - 'a') + 1);
+      return;
+    }
+  }
+}
+
+void ChooseStreet() {
+  gs.textLineY = 0;
+  SelectPanel(3);
+  for (int k = 1; k <= 4; ++k) WriteLine(1, std::to_string(k) + "." + gs.streetName[gs.blockSquare[k]].str());
+  gs.textLineY = static_cast<std::int16_t>(gs.textLineY + 5);
+  WriteLine(1, "Select");
+  std::uint8_t key = 0;
+  do {
+    key = ReadKey();
+  } while (key < '1' || key > '4');
+  gs.inputNumber = key - '0';
+}
+
+void SellStreet() {
+  const std::uint8_t seller = gs.currentPlayer;
+  auto blockHasStreet = [seller] {
+    for (int k = 1; k <= 4; ++k) {
+      if (IsLiveStreetOf(gs.blockSquare[k], seller)) return true;
+    }
+    return false;
+  };
+  do {
+    ChooseBlock();
+    ClearPanel();
+    ListBlockSquares();
+  } while (!blockHasStreet());
+  do {
+    ChooseStreet();
+  } while (!IsLiveStreetOf(gs.blockSquare[gs.inputNumber], seller));
+  ClearViewPort();
+  const std::uint8_t square = gs.blockSquare[gs.inputNumber];
+  gs.unitCost = SquareValue(square);
+  gs.cash[seller] = WrapAdd(gs.cash[seller], gs.unitCost);
+  gs.owner[square] = 0;
+  DrawSquareBuildings(square);
+  SelectPanel(3);
+}

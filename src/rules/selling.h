@@ -1,0 +1,16 @@
+#pragma once
+// Picking any street by block letter and number, and selling one of the current player's streets.
+
+#include <cstdint>
+
+// "  Name It", then a block letter A..P (either case): sets blockFirst.
+void ChooseBlock();
+// Lists the four streets of blockSquare in panel 3 and reads 1..4 into inputNumber.
+void ChooseStreet();
+// The current player sells one of its streets on the board to the bank for its value.
+void SellStreet();
+
+// A street of the player that is still on the board (not capitalised).
+bool IsLiveStreetOf(std::uint8_t square, std::uint8_t player);
+// Fills blockSquare with the four squares of the block starting at blockFirst.
+void ListBlockSquares();
