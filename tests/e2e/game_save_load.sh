@@ -54,8 +54,9 @@ start_game() {
   [ -n "$window" ] && sleep 0.5
   [ -n "$window" ]
 }
-keys() { xdotool type --window "$window" --delay 50 "$1"; }
-enter() { xdotool key --window "$window" Return; }
+# The last key may end the game before its release reaches the window: X errors are not shown.
+keys() { xdotool type --window "$window" --delay 50 "$1" 2>/dev/null; }
+enter() { xdotool key --window "$window" Return 2>/dev/null; }
 finish_game() {
   wait "$game_pid"
   local code=$?
