@@ -30,7 +30,9 @@ void CashShortage() {
     if (IsLiveStreetOf(gs.currentSquare, p)) assets = WrapAdd(assets, SquareValue(gs.currentSquare));
   }
   const Money loanLimit = WrapSub(WrapAdd(gs.cash[p], assets), gs.loan[p]);
-  if (WrapSub(0, gs.cash[p]) < loanLimit) {
+  // Without a street to sell a refused loan could never be settled: a negative loan, or sums that wrap, can
+  // make the limit positive with no assets.
+  if (assets > 0 && WrapSub(0, gs.cash[p]) < loanLimit) {
     Say("The Bank will loan");
     Say("up to $ " + std::to_string(loanLimit));
     Say("Interested ?");
