@@ -4,7 +4,7 @@
 # Usage: bench/measure_game.sh [runs] [idle seconds]   (defaults: 5 runs, 10 s)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-game=${BUILD_DIR:-$root/build/dev}/game
+game=$(cd "${BUILD_DIR:-$root/build/dev}" && pwd)/game
 runs=${1:-5}
 idle=${2:-10}
 title="Property game"

@@ -1,7 +1,8 @@
 // Rounds of a four-player game on the full board, played through the headless host: rule and drawing work
 // only, since the virtual clock makes every pause free. Each iteration is one game of the given number of
-// rounds from a fresh board. Keys are scripted (buy, take the first street offered, invest 1000, say yes to
-// investing); the dice come from the generator seeded by the virtual clock.
+// rounds from a fresh board. The keys are a script that answers every prompt sooner or later (yes and no,
+// every block letter, street numbers, amounts closed by Enter) and never opens the exit menu; the dice come
+// from the generator seeded by the virtual clock.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -44,14 +45,14 @@ void BM_PlayRounds(benchmark::State& state) {
   {
     HeadlessHost host;
     std::string keys;
-    for (int i = 0; i < 200; ++i) keys += "y1000\r";
+    for (int i = 0; i < 100; ++i) keys += "ya1b2c3d4e\rfghijklmnop1000\rn";
     double owned = 0, capitalised = 0;
     for (auto _ : state) {
       state.PauseTiming();
       SetUpGame();
       state.ResumeTiming();
       for (int round = 0; round < roundsPerGame; ++round) {
-        if (host.KeysLeft() < 100) host.TypeKeys(keys);
+        if (host.KeysLeft() < 1000) host.TypeKeys(keys);
         host.ClearTextLog();
         PlayRound();
       }

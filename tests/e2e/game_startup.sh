@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# The real game under Xvfb: its window, its PrintScreen picture, its keys, its exit codes.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BUILD_DIR:-$root/build/dev}
+build=$(cd "${BUILD_DIR:-$root/build/dev}" && pwd)
 game=$build/game
 probe=$build/tests/e2e/png_probe
 close=$build/tests/e2e/window_close
@@ -15,6 +14,14 @@ frame_probes=(
   321,120=$yellow 320,120=$yellow 322,120=$yellow 319,120=$green 323,120=$green
   400,71=$yellow 400,100=$yellow 400,103=$green 505,120=$yellow 400,170=$yellow
 )
+blue=0000AA
+board_probes=(
+  "${frame_probes[@]}"
+  50,28=$blue 114,98=$blue 62,16=$yellow 129,120=$green
+)
+new_game_keys=(2 1 6 Return 1 a n n Return 0 Return 0 Return)
+play_keys=()
+for _ in $(seq 20); do play_keys+=(n 1 Return); done
 
 passed=0
 failed=0
@@ -55,7 +62,7 @@ wait_for_file() {
 
 start_game() {
   local dir=$1
-  (cd "$dir" && exec timeout 30 "$game" >"$dir/out.txt" 2>"$dir/err.txt") &
+  (cd "$dir" && exec timeout 60 "$game" >"$dir/out.txt" 2>"$dir/err.txt") &
   game_pid=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
   [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null
@@ -83,18 +90,32 @@ if start_game "$play"; then
     else
       fail "the screenshot shows the frame"
     fi
-    xdotool key Print
-    if wait_for_file "$play/screen0002.png"; then pass "the next screenshot is screen0002.png"; else fail "no screen0002.png"; fi
   else
     fail "PrintScreen saved no screen0001.png"
   fi
-  xdotool key a
+  xdotool key "${new_game_keys[@]}" "${play_keys[@]}"
+  shown=
+  for n in $(seq 2 21); do
+    xdotool key Print
+    shot=$(printf '%s/screen%04d.png' "$play" "$n")
+    wait_for_file "$shot" || break
+    if "$probe" "$shot" "${board_probes[@]}" >"$work/board.txt"; then
+      shown=$shot
+      break
+    fi
+    sleep 0.3
+  done
+  if [ -n "$shown" ]; then
+    pass "a new game shows its board ($(basename "$shown"), each PrintScreen under the next free name)"
+  else
+    fail "no screenshot showed the board; last differences: $(cat "$work/board.txt")"
+  fi
   finish_game
   code=$?
   if [ $code -eq 0 ] && [ ! -s "$play/out.txt" ]; then
-    pass "a key ends the game with exit code 0"
+    pass "a one-player game ends after its first round with exit code 0"
   else
-    fail "after a key: exit code $code (expected 0), output: $(cat "$play/out.txt")"
+    fail "after a one-player round: exit code $code (expected 0), output: $(cat "$play/out.txt")"
   fi
 else
   fail "no window titled \"$title\" within 10 s; stderr: $(cat "$play/err.txt")"

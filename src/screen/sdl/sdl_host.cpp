@@ -64,10 +64,8 @@ class SdlHost : public Host {
   }
 
   bool KeyPressed() override {
-    TakeEvents();
     PresentIfChanged();
-    if (keys_.empty()) {
-      WaitForEvent(kPollMs);
+    if (keys_.empty() && WaitForEvent(kPollMs)) {
       TakeEvents();
       PresentIfChanged();
     }
@@ -107,14 +105,16 @@ class SdlHost : public Host {
   }
 
  private:
-  // Waits up to the timeout for an event and handles it; without a window just sleeps.
-  void WaitForEvent(int timeoutMs) {
+  // Waits up to the timeout for an event and handles it; true when one came. Without a window just sleeps.
+  bool WaitForEvent(int timeoutMs) {
     if (!window_.IsOpen()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
-      return;
+      return false;
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) Handle(event);
+    if (SDL_WaitEventTimeout(&event, timeoutMs) == 0) return false;
+    Handle(event);
+    return true;
   }
 
   void TakeEvents() {
@@ -166,6 +166,10 @@ class SdlHost : public Host {
     needPresent_ = false;
   }
 
+  // Ends SDL after the window and the speaker have closed.
+  struct SdlLifetime {
+    ~SdlLifetime() { SDL_Quit(); }
+  } sdl_;
   SdlWindow window_;
   SquareWave speaker_;
   std::deque<std::uint8_t> keys_;

@@ -10,7 +10,7 @@
 #include "screen/graphics/framebuffer.h"
 
 struct ScreenPlacement {
-  SDL_Rect shown;                 // the largest centred 4:3 rectangle of the output, in output pixels
+  SDL_Rect shown{};               // the largest centred 4:3 rectangle of the output, in output pixels
   int upWidth = 0, upHeight = 0;  // 640 x 350 times whole factors, at least the shown size
 };
 

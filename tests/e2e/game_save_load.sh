@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# Saving and resuming in the real window under Xvfb. A first run sets up two players on one block, plays a
+# round, saves it as game 7 with "Save-Cont", plays a second round and ends with "Done". A second run loads
+# game 7, plays its next round and saves it as game 8 with "Save-End". Nobody buys anything; the questions
+# on the way are recognised on PrintScreen pictures and answered when they are shown.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${BUILD_DIR:-$root/build/dev}
+game=$build/game
+probe=$build/tests/e2e/png_probe
+for tool in "$game" "$probe"; do
+  [ -x "$tool" ] || { echo "FAILED: $tool is not built"; exit 1; }
+done
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "ok: $1"; }
+fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display") SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY
+
+play=$work/play
+mkdir -p "$play"
+cp "$root/assets/STREETS.DAT" "$play/"
+
+# Starts the game in the play directory and waits for its window.
+start_game() {
+  (cd "$play" && exec timeout 90 "$game" >"$play/out.txt" 2>"$play/err.txt") &
+  game_pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name "^Property game\$" 2>/dev/null | head -n1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] && sleep 0.5
+  [ -n "$window" ]
+}
+# The last key may end the game before its release reaches the window: X errors are not shown.
+keys() { xdotool type --window "$window" --delay 50 "$1" 2>/dev/null; }
+enter() { xdotool key --window "$window" Return 2>/dev/null; }
+finish_game() {
+  wait "$game_pid"
+  local code=$?
+  game_pid=
+  return $code
+}
+# Bytes of a file as decimal numbers: bytes FILE OFFSET COUNT
+bytes() { od -An -v -tu1 -j "$2" -N "$3" "$1" | xargs; }
+# A signed 32-bit little-endian number: int32 FILE OFFSET
+int32() { od -An -v -td4 --endian=little -j "$2" -N 4 "$1" | xargs; }
+text() { dd if="$1" bs=1 skip="$2" count="$3" 2>/dev/null; }
+
+# Checks the saved record against the game set up here: size, header, names.
+check_record() {
+  local file=$1 round=$2
+  local size
+  size=$(stat -c %s "$file")
+  [ "$size" -eq 439 ] || { echo "size $size"; return 1; }
+  # playerCount 2, squareCount 4, publicCount 0, capLevel 0, roundNumber little-endian
+  [ "$(bytes "$file" 0 6)" = "2 4 0 0 $round 0" ] || { echo "header $(bytes "$file" 0 6)"; return 1; }
+  [ "$(bytes "$file" 376 1)" = 8 ] && [ "$(text "$file" 377 8)" = "The Bank" ] || { echo "bank's name"; return 1; }
+  [ "$(bytes "$file" 385 1)" = 3 ] && [ "$(text "$file" 386 3)" = "Ann" ] || { echo "first name"; return 1; }
+  [ "$(bytes "$file" 394 1)" = 2 ] && [ "$(text "$file" 395 2)" = "Bo" ] || { echo "second name"; return 1; }
+  # Both players have moved onto the board and own nothing.
+  local positions owners
+  positions=$(bytes "$file" 40 2)
+  for p in $positions; do [ "$p" -ge 1 ] && [ "$p" -le 4 ] || { echo "positions $positions"; return 1; }; done
+  owners=$(bytes "$file" 182 4)
+  [ "$owners" = "0 0 0 0" ] || { echo "owners $owners"; return 1; }
+}
+
+yellow=FFFF55
+green=00AA00
+# Pixels of texts in the 8 x 8 font and of the game's name in the header.
+closing=(359,124=$yellow 391,124=$yellow 406,124=$yellow 439,124=$yellow 455,124=$yellow 473,124=$yellow)
+buying=(329,109=$yellow 344,109=$yellow 368,109=$yellow 387,109=$yellow)
+buy_property=(266,213=$yellow 298,213=$yellow 329,213=$yellow 372,213=$yellow)
+name_new=(255,86=$green 268,83=$yellow)
+name_7=(255,86=$yellow 256,86=$yellow 268,83=$green 285,80=$green)
+
+# True when a screenshot taken now shows every pixel given.
+shows() {
+  rm -f "$play/screen0001.png"
+  xdotool key --window "$window" Print 2>/dev/null || return 1
+  for _ in $(seq 100); do
+    [ -e "$play/screen0001.png" ] && break
+    sleep 0.02
+  done
+  [ -e "$play/screen0001.png" ] && "$probe" "$play/screen0001.png" "$@" >/dev/null
+}
+# Answers no to the question shown and waits until it is gone.
+answer_no() {
+  keys n
+  for _ in $(seq 100); do
+    shows "$@" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Plays on until the round's closing prompt, answering no to "Buying ?" and to the lucky dip's
+# "Buy Property ?"; nobody ever owns a street, so nothing else is asked.
+to_closing_prompt() {
+  local deadline=$((SECONDS + 60))
+  while [ $SECONDS -lt $deadline ]; do
+    shows "${closing[@]}" && return 0
+    if shows "${buying[@]}"; then
+      answer_no "${buying[@]}" || return 1
+    elif shows "${buy_property[@]}"; then
+      answer_no "${buy_property[@]}" || return 1
+    else
+      sleep 0.2
+    fi
+  done
+  return 1
+}
+# Answers the closing prompt with the keys given and waits until the prompt is gone.
+close_round() {
+  keys "$1"
+  for _ in $(seq 100); do
+    shows "${closing[@]}" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+if start_game; then
+  # New game: one block, two players Ann and Bo, no public tokens, cap level 0.
+  keys 2; keys 1; enter; keys 2; keys ann; enter; keys bo; enter; enter; enter
+  if to_closing_prompt; then
+    if shows "${name_new[@]}"; then pass "a new game's header shows New"; else fail "the header does not show New"; fi
+    # "x", an ignored key, Save-Cont as game 7; one more round; "x", Done.
+    close_round x9 && keys 2 && keys 7 && enter
+    to_closing_prompt && close_round x1
+  fi
+  finish_game
+  code=$?
+  if [ $code -eq 0 ]; then pass "the first run ends with Done, exit code 0"; else fail "first run: exit code $code, $(cat "$play/out.txt")"; fi
+  if [ -e "$play/GAME7.pty" ] && why=$(check_record "$play/GAME7.pty" 1); then
+    pass "GAME7.pty holds 439 bytes of round 1 with both players"
+  else
+    fail "GAME7.pty: ${why:-missing}"
+  fi
+else
+  fail "no window for the first run; $(cat "$play/err.txt")"
+fi
+
+if [ -e "$play/GAME7.pty" ] && start_game; then
+  # Saved game 7, after a name that finds no file; one round; Save-End as game 8.
+  keys 1; keys 5; enter; keys 7; enter
+  if to_closing_prompt; then
+    if shows "${name_7[@]}"; then pass "the loaded game's header shows its name 7"; else fail "the header does not show 7"; fi
+    close_round x && keys 3 && keys 8 && enter
+  fi
+  finish_game
+  code=$?
+  if [ $code -eq 0 ]; then pass "the second run ends with Save-End, exit code 0"; else fail "second run: exit code $code, $(cat "$play/out.txt")"; fi
+  if [ -e "$play/GAME8.pty" ] && why=$(check_record "$play/GAME8.pty" 2); then
+    pass "the loaded game went on with round 2 and saved it as GAME8.pty"
+  else
+    fail "GAME8.pty: ${why:-missing}"
+  fi
+  # Loans come back as saved; cash only grows, by 80 for each pass of the end.
+  sound=1
+  [ "$(bytes "$play/GAME7.pty" 60 28)" = "$(bytes "$play/GAME8.pty" 60 28)" ] || sound=0
+  for p in 1 2; do
+    gain=$(($(int32 "$play/GAME8.pty" $((88 + 4 * p))) - $(int32 "$play/GAME7.pty" $((88 + 4 * p)))))
+    [ $gain -ge 0 ] && [ $((gain % 80)) -eq 0 ] || sound=0
+  done
+  if [ $sound -eq 1 ]; then pass "loans and cash came back from the file"; else fail "loans or cash did not come back"; fi
+fi
+
+echo "game_save_load: $passed passed, $failed failed"
+[ $failed -eq 0 ]
