@@ -111,7 +111,7 @@ int PlayersOut() {
 }
 
 bool IsGameFile(const std::string& name) {
-  return name.rfind("GAME", 0) == 0 || name.rfind(".save-", 0) == 0;
+  return name.rfind("GAME", 0) == 0 || name.find(".save-") != std::string::npos;
 }
 
 void RemoveGameFiles() {
