@@ -3,7 +3,7 @@
 # default), then: its memory at the start and at the end, its CPU while it waits, and whether it still answers
 # (a PrintScreen makes a PNG). 'x' is never typed, so only a winner ends a game; the game is then started
 # again, and the memory is compared within each run of it. On demand; not part of CI.
-#   bench/soak_game.sh            (BUILD_DIR=build/dev, SOAK_SECONDS=180, SOAK_SEED=1)
+#   bench/soak_game.sh   (BUILD_DIR=build/dev, SOAK_SECONDS=180, SOAK_SEED=1; SOAK_SHOT=FILE keeps the last PNG)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build/dev}
@@ -89,6 +89,12 @@ while [ $SECONDS -lt $end ]; do
     start_game
   fi
   last_rss=$(rss_kb "$game_pid")
+  # Keys go in while the game has been quiet for a second (at a prompt, or in a pause), so that few wait in its
+  # queue at the end.
+  before=$(cpu_ticks "$game_pid")
+  sleep 1
+  after=$(cpu_ticks "$game_pid")
+  [ -n "$after" ] && [ $((after - before)) -gt 1 ] && continue
   if [ $((RANDOM % 10)) -lt 7 ]; then
     chunk=
     for _ in $(seq $((1 + RANDOM % 5))); do chunk+=${keyset:$((RANDOM % ${#keyset})):1}; done
@@ -98,7 +104,6 @@ while [ $SECONDS -lt $end ]; do
     xdotool key --window "$window" "${specials[$((RANDOM % ${#specials[@]}))]}" 2>/dev/null
     keys=$((keys + 1))
   fi
-  sleep 0.2
 done
 end_rss=$(rss_kb "$game_pid")
 note_run_end "$end_rss"
@@ -141,7 +146,11 @@ if alive; then
   shots_before=$(ls "$work"/screen*.png 2>/dev/null | wc -l)
   xdotool key --window "$window" Print
   for _ in $(seq 50); do
-    [ "$(ls "$work"/screen*.png 2>/dev/null | wc -l)" -gt "$shots_before" ] && { answered=yes; break; }
+    if [ "$(ls "$work"/screen*.png 2>/dev/null | wc -l)" -gt "$shots_before" ]; then
+      answered=yes
+      [ -n "${SOAK_SHOT:-}" ] && cp "$(ls "$work"/screen*.png | tail -n1)" "$SOAK_SHOT"
+      break
+    fi
     sleep 0.1
   done
 fi
