@@ -49,10 +49,12 @@ start_game() {
   window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
   [ -n "$window" ] || { echo "no window; stderr: $(cat "$work/err.txt")" >&2; exit 1; }
   runs=$((runs + 1))
-  # A new game on the full board for six players, so that it lasts.
-  xdotool type --window "$window" --delay 30 "216"
-  xdotool key --window "$window" Return
-  xdotool type --window "$window" --delay 30 "6"
+  # A new game on the full board for six players, so that it lasts, with one public token (each token's walk
+  # is paced, and many of them make the rounds long).
+  for answer in 2 16 6 Ann Bob Cy Dot Eve Fay 1 5; do
+    xdotool type --window "$window" --delay 30 "$answer"
+    [ "$answer" = 2 ] || [ "$answer" = 6 ] || xdotool key --window "$window" Return
+  done
   sleep 1
   run_rss=$(rss_kb "$game_pid")
   [ -n "$start_rss" ] || start_rss=$run_rss
@@ -89,15 +91,15 @@ while [ $SECONDS -lt $end ]; do
     start_game
   fi
   last_rss=$(rss_kb "$game_pid")
-  # Keys go in while the game has been quiet for a second (at a prompt, or in a pause), so that few wait in its
-  # queue at the end.
+  # Keys go in while the game has been quiet for half a second (at a prompt, or in a pause), so that few wait
+  # in its queue at the end.
   before=$(cpu_ticks "$game_pid")
-  sleep 1
+  sleep 0.5
   after=$(cpu_ticks "$game_pid")
   [ -n "$after" ] && [ $((after - before)) -gt 1 ] && continue
   if [ $((RANDOM % 10)) -lt 7 ]; then
     chunk=
-    for _ in $(seq $((1 + RANDOM % 5))); do chunk+=${keyset:$((RANDOM % ${#keyset})):1}; done
+    for _ in $(seq $((1 + RANDOM % 8))); do chunk+=${keyset:$((RANDOM % ${#keyset})):1}; done
     xdotool type --window "$window" --delay 15 "$chunk" 2>/dev/null
     keys=$((keys + ${#chunk}))
   else
