@@ -18,7 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$root/tests/e2e/xvfb.sh"
+source "$root/tests/e2e/lib/xvfb.sh"
 start_xvfb "$work" >&2
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }

@@ -18,7 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$root/tests/e2e/xvfb.sh"
+source "$root/tests/e2e/lib/xvfb.sh"
 start_xvfb "$work"
 
 cp "$root/assets/STREETS.DAT" "$work/"

@@ -27,7 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$root/tests/e2e/xvfb.sh"
+source "$root/tests/e2e/lib/xvfb.sh"
 start_xvfb "$work" || exit 1
 
 play=$work/play

@@ -41,7 +41,7 @@ for tool in "$game" "$probe" "$close"; do
   [ -x "$tool" ] || { echo "FAILED: $tool is not built"; exit 1; }
 done
 
-source "$root/tests/e2e/xvfb.sh"
+source "$root/tests/e2e/lib/xvfb.sh"
 start_xvfb "$work" || exit 1
 
 wait_for_file() {
