@@ -1,5 +1,6 @@
 #include "robust/monkey_game.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -103,8 +104,14 @@ std::string SetupKeys(MonkeyRandom& r, int option) {
   return keys;
 }
 
+int PlayersOut() {
+  int out = 0;
+  for (int p = 1; p <= gs.playerCount; ++p) out += gs.isOut[p] != 0 ? 1 : 0;
+  return out;
+}
+
 bool IsGameFile(const std::string& name) {
-  return name.rfind("GAME", 0) == 0 || name.rfind(".save-", 0) == 0;
+  return name.rfind("GAME", 0) == 0 || name.find(".save-") != std::string::npos;
 }
 
 void RemoveGameFiles() {
@@ -145,10 +152,12 @@ std::string PlayMonkeyGame(std::uint64_t seed, int option, int maxRounds, Monkey
   host.Plan(SetupKeys(host.Dice(), option));
   std::string failure;
   int rounds = 0;
+  int outAtStart = 0;
   try {
     StartUp();
     SetupMenu();
     host.CheckSettled("after the setup menu");
+    outAtStart = PlayersOut();
     do {
       if (rounds == maxRounds) host.EndGame();
       if (rounds > maxRounds + 2) throw MonkeyFailure("the exit menu did not end the game");
@@ -171,6 +180,7 @@ std::string PlayMonkeyGame(std::uint64_t seed, int option, int maxRounds, Monkey
   exitHandler = nullptr;
   if (failure.empty()) failure = FilesFault(planted, tally);
   ++tally.games;
+  tally.bankruptcies += static_cast<std::uint64_t>(std::max(0, PlayersOut() - outAtStart));
   tally.rounds += static_cast<std::uint64_t>(rounds);
   tally.turns += host.TurnsChecked();
   tally.keys += host.KeysTyped();

@@ -11,6 +11,7 @@ struct MonkeyTally {
   std::uint64_t turns = 0;
   std::uint64_t keys = 0;
   std::uint64_t savedFiles = 0;
+  std::uint64_t bankruptcies = 0;
   std::uint64_t halts = 0;  // games stopped by a run-time error that the files called for
 };
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "robust/monkey_game.h"
@@ -55,12 +55,10 @@ TEST_P(MonkeyTest, WholeGamesKeepTheStateWhole) {
       ADD_FAILURE() << failure;
     }
   }
-  std::printf(
-      "option %d: %llu games, %llu rounds, %llu turns checked, %llu keys, %llu saved games, %llu stops "
-      "on a short file\n",
-      GetParam(), static_cast<unsigned long long>(tally.games), static_cast<unsigned long long>(tally.rounds),
-      static_cast<unsigned long long>(tally.turns), static_cast<unsigned long long>(tally.keys),
-      static_cast<unsigned long long>(tally.savedFiles), static_cast<unsigned long long>(tally.halts));
+  std::cout << "option " << GetParam() << ": " << tally.games << " games, " << tally.rounds << " rounds, "
+            << tally.turns << " turns checked, " << tally.keys << " keys, " << tally.savedFiles
+            << " saved games, " << tally.bankruptcies << " players gone bankrupt, " << tally.halts
+            << " stops on a short file\n";
   EXPECT_GT(tally.turns, tally.games) << "the games hardly played";
 }
 
