@@ -7,7 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 game=$(cd "${BUILD_DIR:-$root/build/dev}" && pwd)/game
 runs=${1:-5}
 idle=${2:-10}
-title="Property game"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -19,21 +18,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+source "$root/tests/e2e/lib/xvfb.sh"
+start_xvfb "$work" >&2
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # Polls every 5 ms (xdotool's own --sync waits half a second between looks).
 find_window() {
   for _ in $(seq 2000); do
-    xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1 | grep . && return 0
+    xdotool search --onlyvisible --name "^$game_title\$" 2>/dev/null | head -n1 | grep . && return 0
     sleep 0.005
   done
   return 1

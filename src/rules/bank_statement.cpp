@@ -9,11 +9,6 @@
 
 namespace {
 
-void Say(std::uint8_t x, const std::string& text) {
-  gs.messageText = text;
-  WriteLine(x, gs.messageText.str());
-}
-
 void RedrawPlayerLine() {
   SelectPanel(2);
   DrawPlayerLine(15, 2);
@@ -31,22 +26,22 @@ void BankStatement() {
   const std::uint8_t p = gs.currentPlayer;
   SelectPanel(3);
   ClearPanel();
-  Say(20, "Bank Statement");
-  Say(20, "==============");
+  WriteMessage(20, "Bank Statement");
+  WriteMessage(20, "==============");
   const Money interest = LoanInterest(gs.loan[p]);
-  Say(1, "Bank Interest: $ " + std::to_string(interest));
+  WriteMessage(1, "Bank Interest: $ " + std::to_string(interest));
   gs.cash[p] = WrapSub(gs.cash[p], interest);
   RedrawPlayerLine();
-  Say(1, "Bank Loan: $ " + std::to_string(gs.loan[p]));
+  WriteMessage(1, "Bank Loan: $ " + std::to_string(gs.loan[p]));
   if (gs.cash[p] <= 0) {
     Delay(2000);
   } else {
-    Say(1, "Pay some back ?");
+    WriteMessage(1, "Pay some back ?");
     AskYesNo();
     if (gs.answerYes) {
       do {
         ClearPanel();
-        Say(1, "How much ?");
+        WriteMessage(1, "How much ?");
         ReadNumber();
       } while (gs.inputNumber > gs.cash[p]);
       if (gs.inputNumber > gs.loan[p]) gs.inputNumber = gs.loan[p];

@@ -10,21 +10,12 @@
 #include "screen/panels.h"
 #include "screen/prompts.h"
 
-namespace {
-
-void Say(const std::string& text) {
-  gs.messageText = text;
-  WriteLine(1, gs.messageText.str());
-}
-
-}  // namespace
-
 void CashShortage() {
   const std::uint8_t p = gs.currentPlayer;
   SelectPanel(3);
   ClearPanel();
   const std::uint8_t standing = gs.position[p];
-  Say("You need cash");
+  WriteMessage(1, "You need cash");
   Money assets = 0;
   for (gs.currentSquare = 1; gs.currentSquare <= gs.squareCount; ++gs.currentSquare) {
     if (IsLiveStreetOf(gs.currentSquare, p)) assets = WrapAdd(assets, SquareValue(gs.currentSquare));
@@ -33,20 +24,20 @@ void CashShortage() {
   // Without a street to sell a refused loan could never be settled: a negative loan, or sums that wrap, can
   // make the limit positive with no assets.
   if (assets > 0 && WrapSub(0, gs.cash[p]) < loanLimit) {
-    Say("The Bank will loan");
-    Say("up to $ " + std::to_string(loanLimit));
-    Say("Interested ?");
+    WriteMessage(1, "The Bank will loan");
+    WriteMessage(1, "up to $ " + std::to_string(loanLimit));
+    WriteMessage(1, "Interested ?");
     AskYesNo();
     ClearPanel();
     if (gs.answerYes) {
-      Say("How much ?");
+      WriteMessage(1, "How much ?");
       ReadNumber();
       if (gs.inputNumber > loanLimit) gs.inputNumber = loanLimit;
       gs.loan[p] = WrapAdd(gs.loan[p], gs.inputNumber);
       gs.cash[p] = WrapAdd(gs.cash[p], gs.inputNumber);
     } else {
-      Say("Well ok then");
-      Say("Sell property");
+      WriteMessage(1, "Well ok then");
+      WriteMessage(1, "Sell property");
       SellStreet();
     }
     SelectPanel(2);
@@ -54,8 +45,8 @@ void CashShortage() {
     SelectPanel(3);
   } else {
     ClearPanel();
-    Say("Assets : $ " + std::to_string(assets));
-    Say(" Loans : $ " + std::to_string(gs.loan[p]));
+    WriteMessage(1, "Assets : $ " + std::to_string(assets));
+    WriteMessage(1, " Loans : $ " + std::to_string(gs.loan[p]));
     Delay(4000);
     DeclareBankrupt();
   }
@@ -66,9 +57,9 @@ void CashShortage() {
 void DeclareBankrupt() {
   const std::uint8_t p = gs.currentPlayer;
   ClearPanel();
-  Say(gs.playerName[p].str());
-  Say("Has no cash");
-  Say("And is OUT !!");
+  WriteMessage(1, gs.playerName[p].str());
+  WriteMessage(1, "Has no cash");
+  WriteMessage(1, "And is OUT !!");
   gs.isOut[p] = 1;
   Delay(5000);
   SelectPanel(1);

@@ -12,11 +12,6 @@
 
 namespace {
 
-void Say(std::uint8_t x, const std::string& text) {
-  gs.messageText = text;
-  WriteLine(x, gs.messageText.str());
-}
-
 void Flash() {
   SelectPanel(5);
   SetColor(14);
@@ -32,8 +27,8 @@ void Flash() {
 
 void LotteryWin(std::uint8_t p) {
   const Money prize = Random(gs.squareCount * 1000);
-  Say(1, "Lottery Win!!");
-  Say(1, "You Get $" + std::to_string(prize));
+  WriteMessage(1, "Lottery Win!!");
+  WriteMessage(1, "You Get $" + std::to_string(prize));
   gs.cash[p] = WrapAdd(gs.cash[p], prize);
   SelectPanel(2);
   DrawPlayerLine(15, 2);
@@ -53,7 +48,7 @@ bool BlockHasBuyable(std::uint8_t p) {
 }
 
 void BuyProperty(std::uint8_t p) {
-  Say(1, "Buy Property ?");
+  WriteMessage(1, "Buy Property ?");
   AskYesNo();
   if (!gs.answerYes) return;
   bool anyBuyable = false;
@@ -79,8 +74,8 @@ void BuyProperty(std::uint8_t p) {
 }
 
 void ChangeValues(std::uint8_t p, bool up) {
-  Say(6, "Your Property ");
-  Say(6, up ? "Is Re-valued" : "Is De-valued");
+  WriteMessage(6, "Your Property ");
+  WriteMessage(6, up ? "Is Re-valued" : "Is De-valued");
   for (int s = 1; s <= gs.squareCount; ++s) {
     if (gs.owner[s] != p) continue;
     const Money change = gs.baseValue[s] / 10;
@@ -89,11 +84,11 @@ void ChangeValues(std::uint8_t p, bool up) {
 }
 
 void GoToJail(std::uint8_t p) {
-  Say(1, " Criminal");
-  Say(1, "Activities");
-  Say(1, "Go To Jail");
+  WriteMessage(1, " Criminal");
+  WriteMessage(1, "Activities");
+  WriteMessage(1, "Go To Jail");
   const int term = Random(6) + 1;
-  Say(1, "For " + std::to_string(term) + (term == 1 ? " play" : " plays"));
+  WriteMessage(1, "For " + std::to_string(term) + (term == 1 ? " play" : " plays"));
   gs.jailTurns[p] = static_cast<std::uint8_t>(term);
   SelectPanel(1);
   gs.currentSquare = gs.position[p];
@@ -107,11 +102,12 @@ void GoToJail(std::uint8_t p) {
 
 void LuckyDay(std::uint8_t p) {
   if (gs.loan[p] > 0) {
-    for (const char* line : {"This is your", " lucky day", "Your Bank loan", " is paid off"}) Say(1, line);
+    for (const char* line : {"This is your", " lucky day", "Your Bank loan", " is paid off"})
+      WriteMessage(1, line);
     gs.loan[p] = 0;
   } else {
     for (const char* line : {"If you had a", "  Bank loan", "It would have", "Been paid off !!"})
-      Say(1, line);
+      WriteMessage(1, line);
   }
 }
 

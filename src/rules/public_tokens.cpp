@@ -12,11 +12,6 @@
 
 namespace {
 
-void Say(const std::string& text) {
-  gs.messageText = text;
-  WriteLine(1, gs.messageText.str());
-}
-
 bool OtherTokenOn(int token, std::uint8_t square) {
   for (int u = 1; u <= gs.publicCount; ++u) {
     if (u != token && gs.publicPos[u] == square) return true;
@@ -60,8 +55,8 @@ void MovePublic() {
     SelectPanel(6);
     gs.textLineY = 0;
     WriteLine(1, gs.streetName[square].str());
-    Say("Owner " + gs.playerName[gs.owner[square]].str());
-    Say("Yield : $" + std::to_string(yield));
+    WriteMessage(1, "Owner " + gs.playerName[gs.owner[square]].str());
+    WriteMessage(1, "Yield : $" + std::to_string(yield));
     Delay(2000);
     ClearPanel();
     SelectPanel(1);

@@ -18,6 +18,11 @@ void WriteLine(std::uint8_t x, std::string_view text) {
   gs.textLineY = static_cast<std::int16_t>(gs.textLineY + 10);
 }
 
+void WriteMessage(std::uint8_t x, std::string_view text) {
+  gs.messageText = text;
+  WriteLine(x, gs.messageText.str());
+}
+
 void ReadText(std::uint8_t low, std::uint8_t high) {
   SetFillStyle(SolidFill, 2);
   gs.messageText = "";

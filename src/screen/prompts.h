@@ -5,6 +5,8 @@
 #include <string_view>
 
 void WriteLine(std::uint8_t x, std::string_view text);
+// Builds the text in messageText (which keeps its first 40 characters) and writes that as a line.
+void WriteMessage(std::uint8_t x, std::string_view text);
 void ReadText(std::uint8_t low, std::uint8_t high);
 void ReadNumber();
 void ReadMenuKey();

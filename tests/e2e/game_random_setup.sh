@@ -9,7 +9,6 @@ game=${GAME:-$root/build/dev/game}
 [ -x "$game" ] || { echo "game_random_setup: no game binary at $game" >&2; exit 1; }
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 400))
 xvfb_pid=""
 game_pid=""
 cleanup() {
@@ -19,22 +18,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+source "$root/tests/e2e/lib/xvfb.sh"
+start_xvfb "$work"
 
 cp "$root/assets/STREETS.DAT" "$work/"
 (cd "$work" && exec "$game" >"$work/game.out" 2>&1) &
 game_pid=$!
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "game_random_setup: no window" >&2; cat "$work/game.out" >&2; exit 1; }
+window=$(game_window "$game_pid") || { echo "game_random_setup: no window" >&2; cat "$work/game.out" >&2; exit 1; }
 
 keys() { xdotool type --window "$window" --delay 60 "$1"; }
 enter() { xdotool key --window "$window" Return; }

@@ -27,15 +27,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display") SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY
+source "$root/tests/e2e/lib/xvfb.sh"
+start_xvfb "$work" || exit 1
 
 play=$work/play
 mkdir -p "$play"
@@ -45,14 +38,8 @@ cp "$root/assets/STREETS.DAT" "$play/"
 start_game() {
   (cd "$play" && exec timeout 90 "$game" >"$play/out.txt" 2>"$play/err.txt") &
   game_pid=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "^Property game\$" 2>/dev/null | head -n1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] && sleep 0.5
-  [ -n "$window" ]
+  window=$(game_window "$game_pid") || return 1
+  sleep 0.5
 }
 # The last key may end the game before its release reaches the window: X errors are not shown.
 keys() { xdotool type --window "$window" --delay 50 "$1" 2>/dev/null; }

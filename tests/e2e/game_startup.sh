@@ -5,7 +5,6 @@ build=$(cd "${BUILD_DIR:-$root/build/dev}" && pwd)
 game=$build/game
 probe=$build/tests/e2e/png_probe
 close=$build/tests/e2e/window_close
-title="Property game"
 
 green=00AA00
 yellow=FFFF55
@@ -42,15 +41,8 @@ for tool in "$game" "$probe" "$close"; do
   [ -x "$tool" ] || { echo "FAILED: $tool is not built"; exit 1; }
 done
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-unset WAYLAND_DISPLAY
+source "$root/tests/e2e/lib/xvfb.sh"
+start_xvfb "$work" || exit 1
 
 wait_for_file() {
   for _ in $(seq 100); do
@@ -64,7 +56,7 @@ start_game() {
   local dir=$1
   (cd "$dir" && exec timeout 60 "$game" >"$dir/out.txt" 2>"$dir/err.txt") &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
+  window=$(game_window "$game_pid")
   [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null
   [ -n "$window" ]
 }
@@ -118,7 +110,7 @@ if start_game "$play"; then
     fail "after a one-player round: exit code $code (expected 0), output: $(cat "$play/out.txt")"
   fi
 else
-  fail "no window titled \"$title\" within 10 s; stderr: $(cat "$play/err.txt")"
+  fail "no window titled \"$game_title\" within 30 s; stderr: $(cat "$play/err.txt")"
 fi
 
 closing=$work/closing
