@@ -10,7 +10,6 @@ build=${BUILD_DIR:-$root/build/dev}
 game=$build/game
 seconds=${SOAK_SECONDS:-180}
 RANDOM=${SOAK_SEED:-1}
-title="Property game"
 [ -x "$game" ] || { echo "game is not built: $game" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -23,15 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-unset WAYLAND_DISPLAY
+# shellcheck source=../tests/e2e/lib/xvfb.sh
+. "$root/tests/e2e/lib/xvfb.sh"
+start_xvfb "$work" || exit 1
 cp "$root/assets/STREETS.DAT" "$work/"
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null; }
@@ -46,8 +39,7 @@ start_rss=
 start_game() {
   (cd "$work" && exec "$game" >>"$work/out.txt" 2>>"$work/err.txt") &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
-  [ -n "$window" ] || { echo "no window; stderr: $(cat "$work/err.txt")" >&2; exit 1; }
+  window=$(game_window "$game_pid") || { echo "no window; stderr: $(cat "$work/err.txt")" >&2; exit 1; }
   runs=$((runs + 1))
   # A new game on the full board for six players, so that it lasts, with one public token (each token's walk
   # is paced, and many of them make the rounds long).
@@ -72,7 +64,7 @@ percent() { awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$2" 'BEGIN {printf "%
 # The CPU of the game waiting at the setup menu, before any key.
 (cd "$work" && exec "$game" >>"$work/out.txt" 2>>"$work/err.txt") &
 game_pid=$!
-timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null
+game_window "$game_pid" >/dev/null || { echo "no window; stderr: $(cat "$work/err.txt")" >&2; exit 1; }
 sleep 1
 before=$(cpu_ticks "$game_pid")
 sleep 5
@@ -91,21 +83,18 @@ while [ $SECONDS -lt $end ]; do
     start_game
   fi
   last_rss=$(rss_kb "$game_pid")
-  # Keys go in while the game has been quiet for half a second (at a prompt, or in a pause), so that few wait
-  # in its queue at the end.
+  # A key goes in whenever the game has been quiet for half a second (at a prompt, or in a pause), so that few
+  # wait in its queue at the end.
   before=$(cpu_ticks "$game_pid")
   sleep 0.5
   after=$(cpu_ticks "$game_pid")
   [ -n "$after" ] && [ $((after - before)) -gt 1 ] && continue
   if [ $((RANDOM % 10)) -lt 7 ]; then
-    chunk=
-    for _ in $(seq $((1 + RANDOM % 8))); do chunk+=${keyset:$((RANDOM % ${#keyset})):1}; done
-    xdotool type --window "$window" --delay 15 "$chunk" 2>/dev/null
-    keys=$((keys + ${#chunk}))
+    xdotool type --window "$window" "${keyset:$((RANDOM % ${#keyset})):1}" 2>/dev/null
   else
     xdotool key --window "$window" "${specials[$((RANDOM % ${#specials[@]}))]}" 2>/dev/null
-    keys=$((keys + 1))
   fi
+  keys=$((keys + 1))
 done
 end_rss=$(rss_kb "$game_pid")
 note_run_end "$end_rss"
