@@ -11,6 +11,7 @@ cmake --build --preset fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+passed=0
 failed=0
 for target in saved_game street_names game_keys editor_keys; do
   mkdir -p "$work/$target" "$work/artifacts-$target"
@@ -19,9 +20,10 @@ for target in saved_game street_names game_keys editor_keys; do
   if "$root/build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="$work/artifacts-$target/" "$work/$target" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    passed=$((passed + 1))
     echo "fuzz_$target: $runs executions in ${seconds} s, no fault"
   else
-    failed=1
+    failed=$((failed + 1))
     echo "fuzz_$target: FAULT"
     grep -E "fuzz fault|ERROR|SUMMARY|#[0-9]+ +0x" "$log" | head -16
     for artifact in "$work/artifacts-$target"/*; do
@@ -31,4 +33,5 @@ for target in saved_game street_names game_keys editor_keys; do
     done
   fi
 done
-exit $failed
+echo "fuzz_short: $passed passed, $failed failed"
+[ $failed -eq 0 ]
