@@ -3,7 +3,8 @@
 # default), then: its memory at the start and at the end, its CPU while it waits, and whether it still answers
 # (a PrintScreen makes a PNG). 'x' is never typed, so only a winner ends a game; the game is then started
 # again, and the memory is compared within each run of it. On demand; not part of CI.
-#   bench/soak_game.sh   (BUILD_DIR=build/dev, SOAK_SECONDS=180, SOAK_SEED=1; SOAK_SHOT=FILE keeps the last PNG)
+#   bench/soak_game.sh   (BUILD_DIR=build/dev, SOAK_SECONDS=180, SOAK_SEED=1; SOAK_SHOT=FILE keeps the last PNG;
+#                         SOAK_BURST=1 types five keys a second while the game is busy too)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build/dev}
@@ -84,11 +85,15 @@ while [ $SECONDS -lt $end ]; do
   fi
   last_rss=$(rss_kb "$game_pid")
   # A key goes in whenever the game has been quiet for half a second (at a prompt, or in a pause), so that few
-  # wait in its queue at the end.
-  before=$(cpu_ticks "$game_pid")
-  sleep 0.5
-  after=$(cpu_ticks "$game_pid")
-  [ -n "$after" ] && [ $((after - before)) -gt 1 ] && continue
+  # wait in its queue at the end; with SOAK_BURST=1 five a second whatever it does, which fills its queue.
+  if [ -n "${SOAK_BURST:-}" ]; then
+    sleep 0.2
+  else
+    before=$(cpu_ticks "$game_pid")
+    sleep 0.5
+    after=$(cpu_ticks "$game_pid")
+    [ -n "$after" ] && [ $((after - before)) -gt 1 ] && continue
+  fi
   if [ $((RANDOM % 10)) -lt 7 ]; then
     xdotool type --window "$window" "${keyset:$((RANDOM % ${#keyset})):1}" 2>/dev/null
   else
