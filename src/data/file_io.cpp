@@ -22,9 +22,10 @@ mode_t ModeFor(const std::string& path) {
   return 0666 & ~mask;
 }
 
+// The directory part of a path with its slash; empty for a file in the current directory.
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 }  // namespace
