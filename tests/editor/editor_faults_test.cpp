@@ -2,8 +2,6 @@
 // STREETS.DAT" and exit code N, and the old file stays whole.
 #include <gtest/gtest.h>
 #include <pty.h>
-#include <sched.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +17,7 @@
 #include "data/street_names.h"
 #include "editor/editor_state.h"
 #include "editor/street_editor.h"
+#include "robust/kill_during_saves.h"
 #include "robust/private_mounts.h"
 #include "screen/text/headless_text_host.h"
 
@@ -165,43 +163,15 @@ TEST_F(EditorFaultsTest, KilledInTheMiddleOfASaveLeavesOneWholeFile) {
   SaveStreetNamesFile(first, "first.dat");
   SaveStreetNamesFile(second, "second.dat");
   const Bytes firstBytes = ReadBytes("first.dat"), secondBytes = ReadBytes("second.dat");
-  std::mt19937 random(11);
-  int kills = 0;
-  std::size_t strayTemps = 0;
-  for (int round = 0; round < 200; ++round) {
-    int progress[2];
-    ASSERT_EQ(::pipe(progress), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(progress[0]);
-      for (unsigned i = 0;; ++i) {
-        SaveStreetNamesFile(i % 2 == 0 ? first : second);
-        if (::write(progress[1], "s", 1) != 1) ::_exit(2);
-      }
-    }
-    ::close(progress[1]);
-    const int saves = 1 + static_cast<int>(random() % 4);
-    char done = 0;
-    for (int i = 0; i < saves; ++i) ASSERT_EQ(::read(progress[0], &done, 1), 1);
-    for (int i = static_cast<int>(random() % 400); i > 0; --i) ::sched_yield();
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(progress[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
-    ++kills;
-    const Bytes file = ReadBytes("STREETS.DAT");
-    ASSERT_TRUE(file == firstBytes || file == secondBytes)
-        << "after kill " << kills << ": " << file.size() << " bytes";
-    for (const auto& entry : fs::directory_iterator(".")) {
-      if (entry.path().filename().string().find(".save-") == std::string::npos) continue;
-      ++strayTemps;
-      fs::remove(entry.path());
-    }
-  }
-  std::printf("%d kills in the middle of writing STREETS.DAT, %zu temporary files left by them\n", kills,
-              strayTemps);
+  const std::size_t strayTemps = KillDuringSaves(
+      11, ".", [&](unsigned i) { SaveStreetNamesFile(i % 2 == 0 ? first : second); },
+      [&](int kill) {
+        const Bytes file = ReadBytes("STREETS.DAT");
+        EXPECT_TRUE(file == firstBytes || file == secondBytes)
+            << "after kill " << kill << ": " << file.size() << " bytes";
+      });
+  std::printf("%d kills in the middle of writing STREETS.DAT, %zu temporary files left by them\n",
+              kKillsDuringSaves, strayTemps);
 }
 
 // The real program on a full disk, on a terminal: the report comes after the terminal has left the editor's

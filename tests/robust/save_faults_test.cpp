@@ -1,20 +1,17 @@
 // A saved game written on a machine that fails: the old file stays whole, the players are told the error
 // number, and the game goes on.
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <vector>
 
 #include "data/file_io.h"
 #include "data/saved_game.h"
 #include "flow/exit_menu.h"
+#include "robust/kill_during_saves.h"
 #include "robust/private_mounts.h"
 #include "screen/panels.h"
 #include "support/game_test.h"
@@ -132,46 +129,20 @@ TEST_F(SaveFaultsTest, EveryFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
 TEST_F(SaveFaultsTest, KilledInTheMiddleOfASaveLeavesAWholeRecord) {
   const Bytes first = RecordWithCash(1111);
   const Bytes second = RecordWithCash(-2222);
-  std::mt19937 random(7);
-  int kills = 0;
-  std::size_t strayTemps = 0;
-  for (int round = 0; round < 200; ++round) {
-    int progress[2];
-    ASSERT_EQ(::pipe(progress), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(progress[0]);
-      for (unsigned i = 0;; ++i) {
+  const std::size_t strayTemps = KillDuringSaves(
+      7, dir,
+      [&](unsigned i) {
         gs.cash[1] = i % 2 == 0 ? 1111 : -2222;
         host.TypeKeys("7\r");
         if (!SaveGame()) ::_exit(1);
-        if (::write(progress[1], "s", 1) != 1) ::_exit(2);
-      }
-    }
-    ::close(progress[1]);
-    // Let it finish a few saves, then kill it wherever it is.
-    const int saves = 1 + static_cast<int>(random() % 4);
-    char done = 0;
-    for (int i = 0; i < saves; ++i) ASSERT_EQ(::read(progress[0], &done, 1), 1);
-    for (int i = static_cast<int>(random() % 400); i > 0; --i) ::sched_yield();
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(progress[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
-    ++kills;
-    const Bytes target = ReadBytes(dir / "GAME7.pty");
-    ASSERT_TRUE(target == first || target == second)
-        << "after kill " << kills << ": " << target.size() << " bytes";
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      const std::string name = entry.path().filename().string();
-      if (name.find(".save-") == std::string::npos) continue;
-      ++strayTemps;
-      fs::remove(entry.path());
-    }
-  }
-  std::printf("%d kills in the middle of saving, %zu temporary files left by them\n", kills, strayTemps);
+      },
+      [&](int kill) {
+        const Bytes target = ReadBytes(dir / "GAME7.pty");
+        EXPECT_TRUE(target == first || target == second)
+            << "after kill " << kill << ": " << target.size() << " bytes";
+      });
+  std::printf("%d kills in the middle of saving, %zu temporary files left by them\n", kKillsDuringSaves,
+              strayTemps);
 }
 
 }  // namespace
