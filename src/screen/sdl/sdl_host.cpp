@@ -21,7 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPollMs = 5;
+constexpr int kPollMs = 10;
 // A delay that starts within this time of the previous one's end carries on from that end, so that a run
 // of delays with drawing between them keeps its pace.
 constexpr std::chrono::milliseconds kCarry{50};
@@ -63,9 +63,11 @@ class SdlHost : public Host {
     return key;
   }
 
+  // SDL's timed wait looks for events every millisecond; a plain sleep between two looks costs far less.
   bool KeyPressed() override {
     PresentIfChanged();
-    if (keys_.empty() && WaitForEvent(kPollMs)) {
+    if (keys_.empty()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
       TakeEvents();
       PresentIfChanged();
     }
