@@ -16,21 +16,12 @@
 #include "flow/load_game.h"
 #include "flow/startup.h"
 #include "screen/panels.h"
+#include "support/file_bytes.h"
 #include "support/game_test.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::uint8_t> Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 class SavedGameTest : public GameTest {
  protected:
@@ -124,7 +115,7 @@ TEST_F(SavedGameTest, EveryByteOfARecordComesBackIncludingMeaninglessOnes) {
   LoadGame();
   fs::remove(dir / "GAMEx.pty");
   ASSERT_TRUE(Save("x"));
-  EXPECT_EQ(Bytes(dir / "GAMEx.pty"), std::vector<std::uint8_t>(original.begin(), original.end()));
+  EXPECT_EQ(ReadBytes(dir / "GAMEx.pty"), std::vector<std::uint8_t>(original.begin(), original.end()));
 }
 
 TEST_F(SavedGameTest, SaveAndLoadRestoreTheGameButNotTheBaseValues) {
@@ -289,7 +280,7 @@ TEST_F(SavedGameTest, DamagedRecordIsRefusedAndAskedAgainWithNothingLoaded) {
 TEST_F(SavedGameTest, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
   StartGame(2, 1);
   ASSERT_TRUE(Save("F"));
-  const auto old = Bytes(dir / "GAMEF.pty");
+  const auto old = ReadBytes(dir / "GAMEF.pty");
   gs.cash[1] = 5;
   // A file size limit below the record makes the write come short, as on a full disk.
   ::signal(SIGXFSZ, SIG_IGN);
@@ -305,7 +296,7 @@ TEST_F(SavedGameTest, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_TRUE(host.Drew("Save failed: 101"));
   EXPECT_FALSE(gs.quitRequested) << "Save-End that failed lets the game go on";
-  EXPECT_EQ(Bytes(dir / "GAMEF.pty"), old);
+  EXPECT_EQ(ReadBytes(dir / "GAMEF.pty"), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "temporary file left";
 
   // A target that cannot be replaced: a directory of the game's file name.

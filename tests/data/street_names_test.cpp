@@ -13,19 +13,11 @@
 #include <vector>
 
 #include "data/halt.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<char> Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& path, const std::vector<char>& bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 class StreetNamesTest : public ::testing::Test {
  protected:
@@ -63,22 +55,22 @@ TEST_F(StreetNamesTest, DeliveredFileNamesEveryStreetAfterItsBlock) {
 }
 
 TEST_F(StreetNamesTest, RoundTripKeepsEveryByte) {
-  std::vector<char> original(845);
-  for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<char>(i * 7 + 3);
+  Bytes original(845);
+  for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<std::uint8_t>(i * 7 + 3);
   for (int slot = 0; slot < 65; ++slot)
-    original[static_cast<std::size_t>(13 * slot)] = static_cast<char>(slot % 13);
+    original[static_cast<std::size_t>(13 * slot)] = static_cast<std::uint8_t>(slot % 13);
   WriteBytes(file, original);
   StreetNames names;
   LoadStreetNamesFile(names, file);
   fs::remove(file);
   SaveStreetNamesFile(names, file);
-  EXPECT_EQ(Bytes(file), original);
+  EXPECT_EQ(ReadBytes(file), original);
 }
 
 TEST_F(StreetNamesTest, LongerFileReadsItsFirstRecordAndLengthAbove12ReadsAs12) {
-  std::vector<char> bytes(900, 'x');
+  Bytes bytes(900, 'x');
   for (int slot = 0; slot < 65; ++slot) bytes[static_cast<std::size_t>(13 * slot)] = 3;
-  bytes[13 * 5] = static_cast<char>(200);
+  bytes[13 * 5] = std::uint8_t{200};
   WriteBytes(file, bytes);
   StreetNames names;
   LoadStreetNamesFile(names, file);
@@ -91,12 +83,12 @@ TEST_F(StreetNamesTest, MissingAndShortFilesStopWithTheirErrors) {
   StreetNames names;
   EXPECT_EQ(HaltCode([&] { LoadStreetNamesFile(names, file); }), 2);
   EXPECT_EQ(report, "Runtime error 2 at reading " + file);
-  WriteBytes(file, std::vector<char>(844));
+  WriteBytes(file, Bytes(844));
   EXPECT_EQ(HaltCode([&] { LoadStreetNamesFile(names, file); }), 100);
 }
 
 TEST_F(StreetNamesTest, FailedSaveLeavesTheOldFileWhole) {
-  std::vector<char> original(845, 1);
+  Bytes original(845, 1);
   WriteBytes(file, original);
   StreetNames names;
   LoadStreetNamesFile(names, file);
@@ -111,7 +103,7 @@ TEST_F(StreetNamesTest, FailedSaveLeavesTheOldFileWhole) {
   const int code = HaltCode([&] { SaveStreetNamesFile(names, file); });
   ::setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_EQ(code, 101);
-  EXPECT_EQ(Bytes(file), original);
+  EXPECT_EQ(ReadBytes(file), original);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "temporary file left";
 }
 

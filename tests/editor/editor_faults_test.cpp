@@ -20,22 +20,11 @@
 #include "robust/kill_during_saves.h"
 #include "robust/private_mounts.h"
 #include "screen/text/headless_text_host.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The headless text screen, with something done to the machine before the first key is read.
 class FaultyTextHost : public HeadlessTextHost {

@@ -14,25 +14,14 @@
 #include "data/halt.h"
 #include "editor/editor_state.h"
 #include "screen/text/headless_text_host.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
 constexpr std::size_t kLongerFile = 900;
-
-Bytes ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 void SetName(Bytes& file, int slot, const std::string& name) {
   file[static_cast<std::size_t>(13 * slot)] = static_cast<std::uint8_t>(name.size());

@@ -14,18 +14,12 @@
 #include "robust/kill_during_saves.h"
 #include "robust/private_mounts.h"
 #include "screen/panels.h"
+#include "support/file_bytes.h"
 #include "support/game_test.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 Bytes RecordWithCash(Money cash) {
   gs.cash[1] = cash;
