@@ -16,5 +16,6 @@ constexpr int kErrorShortWrite = 101;
 int ReadRecord(const std::string& path, std::span<std::uint8_t> record);
 
 // Writes the record to a temporary file beside the target, flushes and syncs it, and renames it over the
-// target, so that a failure leaves the old file whole. Returns 0, or the error number.
+// target, so that a failure leaves the old file whole; then syncs the directory, so that the new file
+// survives a power cut once this returns. Returns 0, or the error number.
 int WriteRecord(const std::string& path, std::span<const std::uint8_t> record);
