@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")" && pwd)
 program=game
 if [ "${1:-}" = "--editor" ]; then program=streetedit; shift; fi
 playdir=${1:-$root/play}
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" build
 (cd "$root" && cmake --preset dev >/dev/null && cmake --build --preset dev --target game streetedit)
 mkdir -p "$playdir"
 [ -e "$playdir/STREETS.DAT" ] || cp "$root/assets/STREETS.DAT" "$playdir/STREETS.DAT"
