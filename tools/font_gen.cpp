@@ -5,8 +5,6 @@
 // lacks from CP865_8X8, whose code page agrees with 437 there. The stroked fonts are Hershey .jhf files
 // whose glyphs stand for ASCII 32 to 126 in order.
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -20,127 +18,15 @@
 #include <vector>
 
 #include "data/cp437.h"
+#include "psf_font.h"
 
 namespace {
 
 using Glyph = std::array<std::uint8_t, 8>;
-
-struct BitmapFont {
-  std::vector<Glyph> glyphs;
-  std::map<char32_t, std::size_t> glyphOf;  // from the Unicode table, if the file has one
-};
+using BitmapFont = PsfFont<8>;
 
 [[noreturn]] void Fail(const std::string& message) {
   throw std::runtime_error(message);
-}
-
-std::vector<std::uint8_t> ReadGzip(const std::string& path) {
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (file == nullptr) Fail("cannot open font file " + path);
-  std::vector<std::uint8_t> data;
-  std::array<std::uint8_t, 4096> buffer{};
-  int got = 0;
-  while ((got = gzread(file, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
-    data.insert(data.end(), buffer.begin(), buffer.begin() + got);
-  }
-  const bool bad = got < 0;
-  gzclose(file);
-  if (bad) Fail("cannot decompress font file " + path);
-  return data;
-}
-
-std::uint32_t Le32(const std::vector<std::uint8_t>& d, std::size_t at) {
-  return static_cast<std::uint32_t>(d[at]) | static_cast<std::uint32_t>(d[at + 1]) << 8 |
-         static_cast<std::uint32_t>(d[at + 2]) << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
-}
-
-// Decodes one UTF-8 character of a PSF2 Unicode table.
-char32_t NextUtf8(const std::vector<std::uint8_t>& d, std::size_t& at) {
-  const std::uint8_t lead = d[at++];
-  int extra = 0;
-  char32_t c = lead;
-  if (lead >= 0xF0) {
-    extra = 3;
-    c = lead & 0x07u;
-  } else if (lead >= 0xE0) {
-    extra = 2;
-    c = lead & 0x0Fu;
-  } else if (lead >= 0xC0) {
-    extra = 1;
-    c = lead & 0x1Fu;
-  }
-  for (; extra > 0 && at < d.size(); --extra) c = (c << 6) | (d[at++] & 0x3Fu);
-  return c;
-}
-
-// Reads a gzipped PSF1 or PSF2 console font of 8 x 8 glyphs with its Unicode table, if any.
-BitmapFont ReadPsf(const std::string& path) {
-  const std::vector<std::uint8_t> d = ReadGzip(path);
-  BitmapFont font;
-  std::size_t headerSize = 0, count = 0, height = 0, width = 8;
-  bool hasTable = false, psf2 = false;
-  if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) {
-    headerSize = 4;
-    count = (d[2] & 1) != 0 ? 512 : 256;
-    hasTable = (d[2] & 6) != 0;
-    height = d[3];
-  } else if (d.size() >= 32 && Le32(d, 0) == 0x864AB572u) {
-    psf2 = true;
-    headerSize = Le32(d, 8);
-    hasTable = (Le32(d, 12) & 1) != 0;
-    count = Le32(d, 16);
-    height = Le32(d, 24);
-    width = Le32(d, 28);
-  } else {
-    Fail(path + " is not a PSF console font");
-  }
-  if (width != 8 || height != 8) Fail(path + " does not hold 8 x 8 glyphs");
-  if (d.size() < headerSize + count * 8) Fail(path + " is cut short");
-  for (std::size_t g = 0; g < count; ++g) {
-    Glyph glyph{};
-    for (std::size_t row = 0; row < 8; ++row) glyph[row] = d[headerSize + g * 8 + row];
-    font.glyphs.push_back(glyph);
-  }
-  if (!hasTable) return font;
-  // Each glyph's entry lists its characters, then sequences (after a start mark), then an end mark.
-  std::size_t at = headerSize + count * 8;
-  for (std::size_t g = 0; g < count && at < d.size(); ++g) {
-    bool inSequence = false;
-    for (;;) {
-      if (psf2) {
-        if (at >= d.size()) Fail(path + ": Unicode table cut short");
-        if (d[at] == 0xFF) {
-          ++at;
-          break;
-        }
-        if (d[at] == 0xFE) {
-          ++at;
-          inSequence = true;
-          continue;
-        }
-        const char32_t c = NextUtf8(d, at);
-        if (!inSequence) font.glyphOf.emplace(c, g);
-      } else {
-        if (at + 1 >= d.size()) Fail(path + ": Unicode table cut short");
-        const char32_t c = d[at] | static_cast<char32_t>(d[at + 1]) << 8;
-        at += 2;
-        if (c == 0xFFFF) break;
-        if (c == 0xFFFE) {
-          inSequence = true;
-          continue;
-        }
-        if (!inSequence) font.glyphOf.emplace(c, g);
-      }
-    }
-  }
-  return font;
-}
-
-bool Blank(const Glyph& glyph) {
-  for (const std::uint8_t row : glyph) {
-    if (row != 0) return false;
-  }
-  return true;
 }
 
 std::array<Glyph, 256> BuildCodePage437(const BitmapFont& pcLook, const BitmapFont& unicode,
@@ -161,7 +47,7 @@ std::array<Glyph, 256> BuildCodePage437(const BitmapFont& pcLook, const BitmapFo
       Fail("no glyph for code " + std::to_string(code));
     }
     const bool shouldBeBlank = code == 32 || c == 0x00A0;
-    if (Blank(result[code]) != shouldBeBlank) {
+    if (BlankGlyph(result[code]) != shouldBeBlank) {
       Fail("code " + std::to_string(code) + (shouldBeBlank ? " should be blank" : " has an empty glyph"));
     }
   }
@@ -253,7 +139,7 @@ void WriteStrokeFont(std::ostream& out, const std::string& name, const std::vect
 
 void Generate(const std::vector<std::string>& args) {
   const std::array<Glyph, 256> bitmap =
-      BuildCodePage437(ReadPsf(args[1]), ReadPsf(args[2]), ReadPsf(args[3]));
+      BuildCodePage437(ReadPsf<8>(args[1]), ReadPsf<8>(args[2]), ReadPsf<8>(args[3]));
   std::ostringstream out;
   out << "// Generated by tools/font_gen.cpp from Debian's font files. Do not edit.\n\n"
          "#include \"screen/graphics/fonts_data.h\"\n\n"
