@@ -2,5 +2,5 @@
 file(GLOB EDITOR_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/editor/*.cpp)
 add_executable(editor_tests ${EDITOR_TEST_SOURCES})
 target_include_directories(editor_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(editor_tests PRIVATE editor headlesstext cursesterminal GTest::gtest GTest::gtest_main)
+target_link_libraries(editor_tests PRIVATE editor headlesstext cursesterminal textimage GTest::gtest GTest::gtest_main)
 gtest_discover_tests(editor_tests DISCOVERY_TIMEOUT 60)
