@@ -20,5 +20,5 @@ target_link_libraries(streetedit PRIVATE editor cursesterminal)
 
 # The text screen as an image of the PC's 8 x 16 text font, for the editor's web page.
 include(${CMAKE_SOURCE_DIR}/cmake/text_font.cmake)
-add_library(textimage STATIC src/screen/webtext/text_image.cpp ${TEXT_FONT_SOURCES})
+add_library(textimage STATIC src/screen/webtext/text_image.cpp src/screen/webtext/screen_text.cpp ${TEXT_FONT_SOURCES})
 target_link_libraries(textimage PUBLIC textscreen)

@@ -7,15 +7,19 @@ if(NOT EXISTS ${TEXT_FONT_FILE})
                       "(scripts/setup.sh installs every package the build needs).")
 endif()
 
-add_executable(text_font_gen ${CMAKE_SOURCE_DIR}/tools/text_font_gen.cpp)
-target_include_directories(text_font_gen PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(text_font_gen PRIVATE ZLIB::ZLIB)
+# A cross build (web_editor.cmake) sets TEXT_FONT_GEN to the generator it built for the build machine.
+if(NOT DEFINED TEXT_FONT_GEN)
+  add_executable(text_font_gen ${CMAKE_SOURCE_DIR}/tools/text_font_gen.cpp)
+  target_include_directories(text_font_gen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(text_font_gen PRIVATE ZLIB::ZLIB)
+  set(TEXT_FONT_GEN text_font_gen)
+endif()
 
 set(TEXT_FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/text_font_data.cpp)
 add_custom_command(
   OUTPUT ${TEXT_FONT_SOURCES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND text_font_gen ${TEXT_FONT_SOURCES} ${TEXT_FONT_FILE}
-  DEPENDS text_font_gen ${TEXT_FONT_FILE}
+  COMMAND ${TEXT_FONT_GEN} ${TEXT_FONT_SOURCES} ${TEXT_FONT_FILE}
+  DEPENDS ${TEXT_FONT_GEN} ${TEXT_FONT_FILE}
   COMMENT "Generating the text-screen font from Debian's console font"
   VERBATIM)
