@@ -4,21 +4,10 @@
 
 namespace {
 
-// Writes the page's files to IndexedDB and waits until the transaction is done. A full storage is a short
-// write (101) as a full disk is natively; any other failure an input/output error (5).
-EM_ASYNC_JS(int, web_persist_files, (), {
-  return await new Promise(resolve = > {
-    FS.syncfs(
-        false, error = > {
-          if (!error) {
-            resolve(0);
-            return;
-          }
-          console.error('Saving the files in the browser failed:', error);
-          resolve(error.name == = 'QuotaExceededError' ? 101 : 5);
-        });
-  });
-});
+// Module.persistFiles (src/screen/web/page/web_page.js) writes the page's files to IndexedDB and resolves
+// when the transaction is done: 0, 101 for a full storage (a short write, as for a full disk natively),
+// 5 (an input/output error) for any other failure.
+EM_ASYNC_JS(int, web_persist_files, (), { return await Module.persistFiles(); });
 
 }  // namespace
 

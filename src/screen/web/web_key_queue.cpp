@@ -10,29 +10,9 @@ namespace {
 
 std::deque<std::uint8_t> keys;
 
-// The promise of a wait lives in Module.keyWaiter; a key or the timer settles it once.
-EM_ASYNC_JS(int, web_key_event, (double timeoutMs), {
-  return await new Promise(resolve = > {
-    let timer = null;
-    Module.keyWaiter = () = > {
-      Module.keyWaiter = null;
-      if (timer != = null) clearTimeout(timer);
-      resolve(1);
-    };
-    if (timeoutMs >= 0) {
-      timer = setTimeout(() = >
-                              {
-                                Module.keyWaiter = null;
-                                resolve(0);
-                              },
-                         timeoutMs);
-    }
-  });
-});
-
-EM_JS(void, web_wake_key_wait, (), {
-  if (Module.keyWaiter) Module.keyWaiter();
-});
+// Module.waitForKey and Module.wakeKeyWait are in page/web_page.js.
+EM_ASYNC_JS(int, web_key_event, (double timeoutMs), { return await Module.waitForKey(timeoutMs); });
+EM_JS(void, web_wake_key_wait, (), { Module.wakeKeyWait(); });
 
 }  // namespace
 

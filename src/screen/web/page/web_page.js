@@ -14,6 +14,18 @@ Module.preRun.push(() => {
   });
 });
 
+// Writes the files of /play to IndexedDB; resolves to 0 or an error number (SyncDirectory's).
+Module.persistFiles = () => new Promise(resolve => {
+  FS.syncfs(false, error => {
+    if (!error) {
+      resolve(0);
+      return;
+    }
+    console.error('Saving the files in the browser failed:', error);
+    resolve(error.name === 'QuotaExceededError' ? 101 : 5);
+  });
+});
+
 // What the program prints is shown at its end.
 Module.printed = [];
 Module.print = line => {
@@ -29,6 +41,27 @@ function webKeyModifiers(event) {
   return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0) |
          (altGraph ? 16 : 0) | (event.repeat ? 32 : 0);
 }
+
+// The wait of a program for a key (WaitForWebKey): resolves to 1 when a key comes, to 0 after the timeout
+// (milliseconds; negative: none).
+let keyWaiter = null;
+Module.waitForKey = timeoutMs => new Promise(resolve => {
+  let timer = null;
+  keyWaiter = () => {
+    keyWaiter = null;
+    if (timer !== null) clearTimeout(timer);
+    resolve(1);
+  };
+  if (timeoutMs >= 0) {
+    timer = setTimeout(() => {
+      keyWaiter = null;
+      resolve(0);
+    }, timeoutMs);
+  }
+});
+Module.wakeKeyWait = () => {
+  if (keyWaiter) keyWaiter();
+};
 
 // Passes a keydown event to WebKeyDown (src/screen/web/web_key_queue.cpp); returns its verdict.
 function passWebKey(event) {
