@@ -19,15 +19,19 @@ while(FONT_FILES)
   list(APPEND FONT_INPUTS ${font_file})
 endwhile()
 
-add_executable(font_gen ${CMAKE_SOURCE_DIR}/tools/font_gen.cpp)
-target_include_directories(font_gen PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(font_gen PRIVATE ZLIB::ZLIB)
+# A cross build (web.cmake) sets FONT_GEN to the generator it built for the build machine.
+if(NOT DEFINED FONT_GEN)
+  add_executable(font_gen ${CMAKE_SOURCE_DIR}/tools/font_gen.cpp)
+  target_include_directories(font_gen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(font_gen PRIVATE ZLIB::ZLIB)
+  set(FONT_GEN font_gen)
+endif()
 
 set(FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/fonts_data.cpp)
 add_custom_command(
   OUTPUT ${FONT_SOURCES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND font_gen ${FONT_SOURCES} ${FONT_INPUTS}
-  DEPENDS font_gen ${FONT_INPUTS}
+  COMMAND ${FONT_GEN} ${FONT_SOURCES} ${FONT_INPUTS}
+  DEPENDS ${FONT_GEN} ${FONT_INPUTS}
   COMMENT "Generating the fonts from Debian's font files"
   VERBATIM)

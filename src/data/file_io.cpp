@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "data/sync_directory.h"
+
 namespace {
 
 int ErrorOf(int error) {
@@ -26,16 +28,6 @@ mode_t ModeFor(const std::string& path) {
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Makes a rename in the directory durable. File systems that cannot sync a directory say EINVAL; their
-// renames need no sync.
-int SyncDirectory(const std::string& directory) {
-  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return error;
 }
 
 }  // namespace

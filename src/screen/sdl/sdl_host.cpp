@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 
 #include "data/halt.h"
 #include "screen/graphics/framebuffer.h"
+#include "screen/graphics/pacing.h"
 #include "screen/graphics/png.h"
 #include "screen/sdl/sdl_keys.h"
 #include "screen/sdl/sdl_sound.h"
@@ -19,12 +19,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = DelayPacer::Clock;
 
 constexpr int kPollMs = 10;
-// A delay that starts within this time of the previous one's end carries on from that end, so that a run
-// of delays with drawing between them keeps its pace.
-constexpr std::chrono::milliseconds kCarry{50};
 
 // Saves the screen under the next free name screen0001.png, screen0002.png, ... in the current directory.
 void SaveScreenshot() {
@@ -75,18 +72,16 @@ class SdlHost : public Host {
   }
 
   void Delay(unsigned ms) override {
-    const auto now = Clock::now();
-    const auto start = now - deadline_ < kCarry ? deadline_ : now;
-    deadline_ = start + std::chrono::milliseconds(ms);
+    const auto deadline = pacer_.Deadline(ms);
     for (;;) {
       TakeEvents();
       PresentIfChanged();
-      const auto left = deadline_ - Clock::now();
+      const auto left = deadline - Clock::now();
       if (left <= Clock::duration::zero()) return;
       if (left >= std::chrono::milliseconds(1)) {
         WaitForEvent(static_cast<int>(std::chrono::floor<std::chrono::milliseconds>(left).count()));
       } else {
-        std::this_thread::sleep_until(deadline_);
+        std::this_thread::sleep_until(deadline);
       }
     }
   }
@@ -94,17 +89,7 @@ class SdlHost : public Host {
   void Sound(unsigned hertz) override { speaker_.Start(hertz); }
   void NoSound() override { speaker_.Stop(); }
 
-  // Hundredths of a second since midnight, local time.
-  std::uint32_t TimeOfDaySeed() override {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto hundredths =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-    return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 +
-                                      hundredths);
-  }
+  std::uint32_t TimeOfDaySeed() override { return TimeOfDayHundredths(); }
 
  private:
   // Waits up to the timeout for an event and handles it; true when one came. Without a window just sleeps.
@@ -177,7 +162,7 @@ class SdlHost : public Host {
   std::deque<std::uint8_t> keys_;
   std::uint64_t presentedChanges_ = 0;
   bool needPresent_ = true;
-  Clock::time_point deadline_{};
+  DelayPacer pacer_;
 };
 
 }  // namespace

@@ -1,0 +1,100 @@
+# The programs as static web pages, built with emscripten (cmake --preset web) into WEB_OUTPUT_DIR
+# (build/web): index.html with game.js and game.wasm, the page files beside them, nothing fetched from
+# elsewhere. No emscripten ports: the hosts draw on a 2D canvas, read keydown events and play Web Audio
+# through their own small JavaScript (src/screen/web).
+#
+# For another page (the editor's): link its program with web_platform and call web_page() with its own
+# HTML and --pre-js scripts; web_page.js is shared (IndexedDB play directory, keys, the end text).
+
+set(WEB_OUTPUT_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web pages are written")
+set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/screen/web/page)
+
+add_compile_options(-fexceptions)
+
+function(web_glob out)
+  set(files)
+  foreach(dir ${ARGN})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# The font generator runs at build time, so it is built for the build machine with its own compiler.
+find_program(HOST_CXX NAMES g++ c++ clang++ REQUIRED)
+set(FONT_GEN ${CMAKE_BINARY_DIR}/host/font_gen)
+add_custom_command(
+  OUTPUT ${FONT_GEN}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${HOST_CXX} -std=c++20 -O2 -I${CMAKE_SOURCE_DIR}/src -MD -MF ${FONT_GEN}.d
+          ${CMAKE_SOURCE_DIR}/tools/font_gen.cpp -lz -o ${FONT_GEN}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_gen.cpp
+  DEPFILE ${FONT_GEN}.d
+  COMMENT "Building the font generator for the build machine"
+  VERBATIM)
+include(cmake/fonts.cmake)
+
+# The street names file and the saved games, with the web's SyncDirectory: IndexedDB made durable.
+add_library(streets STATIC src/data/street_names.cpp src/data/file_io.cpp src/data/web/sync_directory.cpp
+                           src/data/halt.cpp)
+target_include_directories(streets PUBLIC src)
+
+# The rasteriser and fonts; screenshots are the browser's own PNGs, so no PNG writer (zlib).
+web_glob(GRAPHICS_SOURCES src/screen/graphics)
+list(REMOVE_ITEM GRAPHICS_SOURCES ${CMAKE_SOURCE_DIR}/src/screen/graphics/png.cpp)
+add_library(graphics STATIC ${GRAPHICS_SOURCES} ${FONT_SOURCES})
+target_include_directories(graphics PUBLIC src)
+
+# What every page's program shares: keys, the play directory, the end text.
+add_library(web_platform STATIC src/screen/web/web_keys.cpp src/screen/web/web_key_queue.cpp
+                                src/screen/web/web_play_directory.cpp src/screen/web/web_program_end.cpp)
+target_include_directories(web_platform PUBLIC src)
+
+add_library(webhost STATIC src/screen/web/web_host.cpp)
+target_link_libraries(webhost PUBLIC graphics web_platform)
+
+web_glob(GAME_SOURCES src/data src/screen src/flow src/rules)
+list(REMOVE_ITEM GAME_SOURCES ${CMAKE_SOURCE_DIR}/src/data/street_names.cpp ${CMAKE_SOURCE_DIR}/src/data/file_io.cpp
+     ${CMAKE_SOURCE_DIR}/src/data/halt.cpp)
+add_library(gamecore STATIC ${GAME_SOURCES})
+target_link_libraries(gamecore PUBLIC streets graphics)
+
+set(WEB_LINK_OPTIONS
+    -fexceptions
+    -sASYNCIFY
+    -sASYNCIFY_STACK_SIZE=65536
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH
+    -sEXPORTED_FUNCTIONS=_main,_WebKeyDown
+    -lidbfs.js
+    "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/assets/STREETS.DAT@/delivered/STREETS.DAT"
+    "SHELL:--pre-js ${WEB_PAGE_DIR}/web_page.js")
+
+# web_page(TARGET PRE_JS script... FILES file...): links TARGET as TARGET.js and TARGET.wasm in
+# WEB_OUTPUT_DIR with the shared and the given --pre-js scripts, and copies the page's FILES beside them.
+function(web_page target)
+  cmake_parse_arguments(PAGE "" "" "PRE_JS;FILES" ${ARGN})
+  set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_OUTPUT_DIR})
+  target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS})
+  set(depends ${WEB_PAGE_DIR}/web_page.js ${CMAKE_SOURCE_DIR}/assets/STREETS.DAT)
+  foreach(script ${PAGE_PRE_JS})
+    target_link_options(${target} PRIVATE "SHELL:--pre-js ${script}")
+    list(APPEND depends ${script})
+  endforeach()
+  set_target_properties(${target} PROPERTIES LINK_DEPENDS "${depends}")
+  set(copied)
+  foreach(file ${PAGE_FILES})
+    get_filename_component(name ${file} NAME)
+    add_custom_command(
+      OUTPUT ${WEB_OUTPUT_DIR}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy ${file} ${WEB_OUTPUT_DIR}/${name}
+      DEPENDS ${file}
+      VERBATIM)
+    list(APPEND copied ${WEB_OUTPUT_DIR}/${name})
+  endforeach()
+  add_custom_target(${target}_page ALL DEPENDS ${copied})
+endfunction()
+
+add_executable(game src/main/web_game_main.cpp)
+target_link_libraries(game PRIVATE gamecore webhost)
+web_page(game PRE_JS ${WEB_PAGE_DIR}/game_page.js FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css)

@@ -1,0 +1,16 @@
+#include "data/sync_directory.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// Module.persistFiles (src/screen/web/page/web_page.js) writes the page's files to IndexedDB and resolves
+// when the transaction is done: 0, 101 for a full storage (a short write, as for a full disk natively),
+// 5 (an input/output error) for any other failure.
+EM_ASYNC_JS(int, web_persist_files, (), { return await Module.persistFiles(); });
+
+}  // namespace
+
+int SyncDirectory(const std::string& /*directory*/) {
+  return web_persist_files();
+}

@@ -1,0 +1,35 @@
+// The game on its web page: the native program's sequence, its end shown on the page.
+#include <exception>
+#include <string>
+
+#include "data/game_state.h"
+#include "data/halt.h"
+#include "flow/round_loop.h"
+#include "flow/setup_menu.h"
+#include "flow/startup.h"
+#include "screen/graphics/host.h"
+#include "screen/web/web_host.h"
+#include "screen/web/web_play_directory.h"
+#include "screen/web/web_program_end.h"
+
+int main() {
+  EnterPlayDirectory();
+  const auto host = MakeWebHost();
+  UseHost(host.get());
+  try {
+    StartUp();
+    SetupMenu();
+    do {
+      PlayRound();
+    } while (!gs.quitRequested);
+    ShutDown();
+    ShowProgramEnd("The game has ended.");
+  } catch (const ProgramHalt& halt) {
+    RunExitHandler();
+    ShowProgramEnd(halt.report.empty() ? "The game has ended." : halt.report);
+  } catch (const std::exception& error) {
+    RunExitHandler();
+    ShowProgramEnd(std::string("The game stopped: ") + error.what());
+  }
+  return 0;
+}

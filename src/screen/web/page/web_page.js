@@ -1,0 +1,114 @@
+// The page's side of a program built for the browser, shared by the game's and the editor's pages
+// (linked with --pre-js): the play directory kept in IndexedDB, the keyboard, the end of the program.
+
+// /play lives in IndexedDB; it is loaded before main, and SyncDirectory (src/data/web) writes it back.
+// Without IndexedDB the files stay in memory and saves fail with an error number.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(() => {
+  FS.mkdir('/play');
+  FS.mount(IDBFS, {}, '/play');
+  addRunDependency('play-directory');
+  FS.syncfs(true, error => {
+    if (error) console.error('Loading the files kept in the browser failed:', error);
+    removeRunDependency('play-directory');
+  });
+});
+
+// Writes the files of /play to IndexedDB; resolves to 0 or an error number (SyncDirectory's).
+Module.persistFiles = () => new Promise(resolve => {
+  FS.syncfs(false, error => {
+    if (!error) {
+      resolve(0);
+      return;
+    }
+    console.error('Saving the files in the browser failed:', error);
+    resolve(error.name === 'QuotaExceededError' ? 101 : 5);
+  });
+});
+
+// What the program prints is shown at its end.
+Module.printed = [];
+Module.print = line => {
+  Module.printed.push(line);
+  console.log(line);
+};
+
+// Actions of the page's own keys (WebKeyAction: 1 screenshot, 2 full screen), set by the page's script.
+Module.pageActions = {};
+
+function webKeyModifiers(event) {
+  const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+  return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0) |
+         (altGraph ? 16 : 0) | (event.repeat ? 32 : 0);
+}
+
+// The wait of a program for a key (WaitForWebKey): resolves to 1 when a key comes, to 0 after the timeout
+// (milliseconds; negative: none).
+let keyWaiter = null;
+Module.waitForKey = timeoutMs => new Promise(resolve => {
+  let timer = null;
+  keyWaiter = () => {
+    keyWaiter = null;
+    if (timer !== null) clearTimeout(timer);
+    resolve(1);
+  };
+  if (timeoutMs >= 0) {
+    timer = setTimeout(() => {
+      keyWaiter = null;
+      resolve(0);
+    }, timeoutMs);
+  }
+});
+Module.wakeKeyWait = () => {
+  if (keyWaiter) keyWaiter();
+};
+
+// Passes a keydown event to WebKeyDown (src/screen/web/web_key_queue.cpp); returns its verdict.
+function passWebKey(event) {
+  const stack = stackSave();
+  try {
+    const text = value => {
+      const size = lengthBytesUTF8(value) + 1;
+      const pointer = stackAlloc(size);
+      stringToUTF8(value, pointer, size);
+      return pointer;
+    };
+    return Module['_WebKeyDown'](text(event.key || ''), text(event.code || ''), webKeyModifiers(event));
+  } finally {
+    stackRestore(stack);
+  }
+}
+
+document.addEventListener('keydown', event => {
+  if (!runtimeInitialized || Module.ended || event.isComposing) return;
+  if (event.target instanceof HTMLButtonElement && (event.key === 'Enter' || event.key === ' ')) return;
+  const verdict = passWebKey(event);
+  if (verdict & 1) event.preventDefault();
+  const action = Module.pageActions[verdict >> 1];
+  if (action) action();
+});
+
+// The page takes the keyboard when it loads and after a click.
+function focusScreen() {
+  const screen = document.getElementById('screen');
+  if (screen && !Module.ended) screen.focus({preventScroll: true});
+}
+window.addEventListener('load', focusScreen);
+document.addEventListener('click', event => {
+  if (!(event.target instanceof HTMLButtonElement)) focusScreen();
+});
+
+// The end: the lines printed and the final text instead of the screen, and a way to start again.
+Module.showProgramEnd = text => {
+  if (Module.ended) return;
+  Module.ended = true;
+  document.getElementById('end-text').textContent = Module.printed.concat([text]).join('\n');
+  document.body.classList.add('ended');
+  document.getElementById('end').hidden = false;
+  document.getElementById('start-again').focus();
+};
+Module.onAbort = what => Module.showProgramEnd('The program stopped: ' + what);
+window.addEventListener('error', event => Module.showProgramEnd('The program stopped: ' + event.message));
+window.addEventListener('load', () => {
+  document.getElementById('start-again').addEventListener('click', () => location.reload());
+});

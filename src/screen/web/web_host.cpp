@@ -1,0 +1,89 @@
+#include "screen/web/web_host.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <chrono>
+
+#include "screen/graphics/framebuffer.h"
+#include "screen/graphics/pacing.h"
+#include "screen/web/web_key_queue.h"
+
+namespace {
+
+using Clock = DelayPacer::Clock;
+
+// KeyPressed with no key waiting sleeps this long unless a key comes first.
+constexpr double kKeyPressedYieldMs = 50;
+
+EM_JS(int, web_open_screen, (), { return Module.openScreen() ? 1 : 0; });
+EM_JS(void, web_close_screen, (), { Module.closeScreen(); });
+EM_JS(void, web_show_pixels, (const std::uint8_t* rgba, int width, int height),
+      { Module.showPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
+EM_JS(void, web_start_tone, (int hertz), { Module.startTone(hertz); });
+EM_JS(void, web_stop_tone, (), { Module.stopTone(); });
+
+class WebHost : public Host {
+ public:
+  bool OpenGraphics(std::string& reason) override {
+    open_ = web_open_screen() != 0;
+    if (!open_) reason = "the page has no 2D canvas#screen";
+    presentedChanges_ = Screen().changes - 1;
+    return open_;
+  }
+
+  void CloseGraphics() override {
+    if (open_) web_close_screen();
+    open_ = false;
+  }
+
+  std::uint8_t ReadKey() override {
+    PresentIfChanged();
+    while (!WaitForWebKey(-1)) {
+    }
+    return TakeWebKey();
+  }
+
+  bool KeyPressed() override {
+    PresentIfChanged();
+    return WebKeyWaiting() || WaitForWebKey(kKeyPressedYieldMs);
+  }
+
+  void Delay(unsigned ms) override {
+    const auto deadline = pacer_.Deadline(ms);
+    PresentIfChanged();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left > 0) emscripten_sleep(static_cast<unsigned>(left));
+  }
+
+  void Sound(unsigned hertz) override { web_start_tone(static_cast<int>(hertz)); }
+  void NoSound() override { web_stop_tone(); }
+
+  std::uint32_t TimeOfDaySeed() override { return TimeOfDayHundredths(); }
+
+ private:
+  void PresentIfChanged() {
+    const Framebuffer& screen = Screen();
+    if (!open_ || screen.changes == presentedChanges_) return;
+    for (std::size_t i = 0; i < screen.pixels.size(); ++i) {
+      const std::uint32_t rgb = ShownColor(screen, screen.pixels[i]);
+      rgba_[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
+      rgba_[4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
+      rgba_[4 * i + 2] = static_cast<std::uint8_t>(rgb);
+      rgba_[4 * i + 3] = 255;
+    }
+    web_show_pixels(rgba_.data(), kScreenWidth, kScreenHeight);
+    presentedChanges_ = screen.changes;
+  }
+
+  bool open_ = false;
+  std::uint64_t presentedChanges_ = 0;
+  DelayPacer pacer_;
+  std::array<std::uint8_t, 4 * kScreenWidth * kScreenHeight> rgba_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakeWebHost() {
+  return std::make_unique<WebHost>();
+}
