@@ -29,4 +29,5 @@ target_link_libraries(webtexthost PUBLIC textscreen web_platform)
 
 add_executable(streetedit src/main/web_streetedit_main.cpp)
 target_link_libraries(streetedit PRIVATE editor webtexthost)
-web_page(streetedit PRE_JS ${WEBTEXT_DIR}/page/editor_page.js FILES ${WEBTEXT_DIR}/page/editor.html)
+web_page(streetedit PRE_JS ${WEBTEXT_DIR}/page/editor_page.js FILES ${WEBTEXT_DIR}/page/editor.html
+         ${WEBTEXT_DIR}/page/editor.css)

@@ -81,6 +81,7 @@ function passWebKey(event) {
 
 document.addEventListener('keydown', event => {
   if (!runtimeInitialized || Module.ended || event.isComposing) return;
+  if (document.querySelector('dialog[open]')) return;  // the page's own dialog has the keyboard
   if (event.target instanceof HTMLButtonElement && (event.key === 'Enter' || event.key === ' ')) return;
   const verdict = passWebKey(event);
   if (verdict & 1) event.preventDefault();

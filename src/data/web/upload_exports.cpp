@@ -1,0 +1,37 @@
+// The checks of the game page's Files part (files_page.js), exported to the page: an uploaded file is
+// copied into the upload buffer, then judged by the game's own rules before the page stores it.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/uploads.h"
+
+namespace {
+
+std::vector<std::uint8_t> upload;
+std::string verdict;
+
+}  // namespace
+
+extern "C" {
+
+// A buffer of `size` bytes for the file to be judged.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* WebUploadBuffer(int size) {
+  upload.assign(static_cast<std::size_t>(size), 0);
+  return upload.data();
+}
+
+// Why the file in the upload buffer may not be stored under the name, or "" when it may; frees the buffer.
+EMSCRIPTEN_KEEPALIVE const char* WebUploadRefusal(const char* name) {
+  verdict = UploadRefusal(name, upload);
+  std::vector<std::uint8_t>().swap(upload);
+  return verdict.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int WebIsSavedGameName(const char* name) {
+  return IsSavedGameFileName(name) ? 1 : 0;
+}
+}
