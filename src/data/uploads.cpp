@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/file_io.h"
 #include "data/saved_game.h"
 #include "data/street_names.h"
 
@@ -53,13 +52,5 @@ std::string UploadRefusal(std::string_view name, std::span<const std::uint8_t> b
   std::copy(bytes.begin(), bytes.end(), record.begin());
   if (!SaveRecordValid(record))
     return file + " is refused: it is damaged (values outside the game's ranges).";
-  return {};
-}
-
-std::string StoreUpload(std::string_view name, std::span<const std::uint8_t> bytes) {
-  if (std::string refusal = UploadRefusal(name, bytes); !refusal.empty()) return refusal;
-  if (const int error = WriteRecord(std::string(name), bytes); error != 0) {
-    return "Storing " + std::string(name) + " failed: " + std::to_string(error) + ".";
-  }
   return {};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Files brought into the play directory from outside (the browser page's uploads): saved games under the
-// names the game gives them, and STREETS.DAT. A file is stored only when the game would read it.
+// names the game gives them, and STREETS.DAT. A file is taken only when the game would read it.
 
 #include <cstdint>
 #include <span>
@@ -14,7 +14,3 @@ bool IsSavedGameFileName(std::string_view name);
 // Why the file may not be stored under the name (a message for the user), or empty when it may: a saved
 // game of 439 bytes whose record passes the game's checks, or STREETS.DAT of 845 bytes.
 std::string UploadRefusal(std::string_view name, std::span<const std::uint8_t> bytes);
-
-// Stores the file in the current directory through the game's own safe write, when it is not refused.
-// Returns the refusal or the failure (nothing stored, an older file left whole), or empty when stored.
-std::string StoreUpload(std::string_view name, std::span<const std::uint8_t> bytes);

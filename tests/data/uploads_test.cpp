@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "data/saved_game.h"
 #include "data/street_names.h"
 #include "support/file_bytes.h"
 #include "support/game_test.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -71,29 +67,6 @@ TEST_F(UploadTest, RefusesTheWrongSizeADamagedRecordAndOtherNamesWithAReason) {
     } else {
       EXPECT_NE(refusal.find(c.reason), std::string::npos) << c.name << ": " << refusal;
     }
-  }
-}
-
-TEST_F(UploadTest, StoresAnAcceptedFileByteForByteAndNothingOfARefusedOne) {
-  EXPECT_EQ(StoreUpload("GAME7.pty", Game()), "");
-  EXPECT_EQ(ReadBytes(dir / "GAME7.pty"), Game());
-
-  Bytes damaged = Game();
-  damaged[0] = 0;
-  EXPECT_NE(StoreUpload("GAME7.pty", damaged), "");
-  EXPECT_NE(StoreUpload("GAME8.pty", Bytes(100, 1)), "");
-  EXPECT_NE(StoreUpload("STREETS.DAT", Bytes(10, 'A')), "");
-  EXPECT_EQ(ReadBytes(dir / "GAME7.pty"), Game());
-  EXPECT_FALSE(fs::exists(dir / "GAME8.pty"));
-  EXPECT_EQ(fs::file_size(dir / "STREETS.DAT"), static_cast<std::uintmax_t>(kStreetsFileSize));
-
-  Bytes renamed = ReadBytes(dir / "STREETS.DAT");
-  renamed[13 * 14] = 3;
-  EXPECT_EQ(StoreUpload("STREETS.DAT", renamed), "");
-  EXPECT_EQ(ReadBytes(dir / "STREETS.DAT"), renamed);
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    EXPECT_TRUE(entry.path().filename() == "GAME7.pty" || entry.path().filename() == "STREETS.DAT")
-        << entry.path();
   }
 }
 
