@@ -156,6 +156,8 @@
       dialog.showModal();
     });
     element('files-close').addEventListener('click', () => dialog.close());
+    // The keyboard goes back to the game, not to the button that opened the dialog.
+    dialog.addEventListener('close', () => element('screen').focus({preventScroll: true}));
     element('upload').addEventListener('change', event => {
       upload([...event.target.files]);
       event.target.value = '';

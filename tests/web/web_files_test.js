@@ -1,0 +1,238 @@
+// The street editor's page and the Files part of the game's page in headless Chromium: a street of block
+// D renamed through keys in editor.html and shown on the game's board after a new game, as the native
+// game draws it; a saved game of the native game uploaded, loaded, downloaded byte for byte; short and
+// damaged uploads refused with nothing stored; the delivered names restored; a saved game deleted.
+// Usage: node web_files_test.js NATIVE_BUILD [DIRECTORY] (default: build/web of the repository), where
+// NATIVE_BUILD holds tests/e2e/board_label and tests/e2e/native_save.
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {launchBrowser, shows, waitFor} from './browser.js';
+import {serve} from './serve.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.join(here, '..', '..');
+const nativeBuild = process.argv[2] || path.join(root, 'build', 'dev');
+const pageDirectory = process.argv[3] || path.join(root, 'build', 'web');
+
+let passed = 0;
+let failed = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  if (ok) passed += 1;
+  else failed += 1;
+  return ok;
+}
+
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+const yellow = 'FFFF55';
+const green = '00AA00';
+const frame = [`132,71=${yellow}`, `316,170=${yellow}`, `10,10=${green}`, `162,186=${green}`];
+const name7 = [`255,86=${yellow}`, `256,86=${yellow}`, `268,83=${green}`, `285,80=${green}`];
+const kStreetSlot = 13;
+
+// A directory of the native game's files: the delivered STREETS.DAT, or the one given.
+function nativeDirectory(streets) {
+  const directory = fs.mkdtempSync(path.join(os.tmpdir(), 'web-files-native-'));
+  fs.writeFileSync(path.join(directory, 'STREETS.DAT'), streets);
+  return directory;
+}
+
+// The native game's picture of a square's name on a new game's board: {left, top, width, height, rgb}.
+function nativeLabel(streets, square) {
+  const directory = nativeDirectory(streets);
+  const out = execFileSync(path.join(nativeBuild, 'tests', 'e2e', 'board_label'), [String(square)],
+                           {cwd: directory, encoding: 'utf8'});
+  fs.rmSync(directory, {recursive: true});
+  const [left, top, width, height, rgb] = out.trim().split(' ');
+  return {left: Number(left), top: Number(top), width: Number(width), height: Number(height), rgb};
+}
+
+async function canvasArea(page, area) {
+  return page.evaluate(({left, top, width, height}) => {
+    const data = document.getElementById('screen').getContext('2d').getImageData(left, top, width, height).data;
+    let rgb = '';
+    for (let i = 0; i < data.length; i += 4) {
+      rgb += [data[i], data[i + 1], data[i + 2]].map(v => v.toString(16).padStart(2, '0').toUpperCase()).join('');
+    }
+    return rgb;
+  }, area);
+}
+
+async function waitForArea(page, area, timeoutMs = 10000) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    if ((await canvasArea(page, area)) === area.rgb) return true;
+    await sleep(50);
+  }
+  return false;
+}
+
+// A file of the play directory as IndexedDB holds it (emscripten's IDBFS): its bytes, or null.
+async function storedFile(page, name) {
+  return page.evaluate(file => new Promise(resolve => {
+    const open = indexedDB.open('/play');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/play/' + file);
+      get.onsuccess = () => resolve(get.result && get.result.contents ? Array.from(get.result.contents) : null);
+      get.onerror = () => resolve(null);
+    };
+  }), name);
+}
+
+const screenText = page => page.$eval('#screen-text', element => element.textContent);
+const endText = async page => {
+  await page.waitForSelector('#end:not([hidden])', {timeout: 10000}).catch(() => null);
+  return page.$eval('#end-text', element => element.textContent).catch(() => '');
+};
+const statusText = page => page.$eval('#files-status', element => element.textContent);
+const listedGames = page => page.$$eval('#saved-games tr td:first-child', cells => cells.map(c => c.textContent));
+
+async function waitForText(page, read, text, timeoutMs = 10000) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    if ((await read(page)).includes(text)) return true;
+    await sleep(50);
+  }
+  return false;
+}
+
+// Uploads the files (paths) through the Files part's file input and waits for its report.
+async function upload(page, ...files) {
+  await page.$eval('#files-status', element => { element.textContent = ''; });
+  await (await page.$('#upload')).uploadFile(...files);
+  await page.waitForFunction(() => document.getElementById('files-status').textContent !== '', {timeout: 10000});
+  return statusText(page);
+}
+
+async function clickRowButton(page, name, label) {
+  await page.evaluate((file, text) => {
+    const rows = [...document.querySelectorAll('#files tr')];
+    const row = rows.find(r => r.firstChild.textContent === file);
+    [...row.querySelectorAll('button')].find(b => b.textContent === text).click();
+  }, name, label);
+}
+
+const delivered = fs.readFileSync(path.join(root, 'assets', 'STREETS.DAT'));
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'web-files-'));
+const {server, url} = await serve(pageDirectory);
+const browser = await launchBrowser();
+try {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', error => errors.push(error.message));
+  page.on('dialog', dialog => dialog.accept());
+  await page.setViewport({width: 1024, height: 768});
+
+  // The editor: block D, street 2 renamed, then Q.
+  await page.goto(url + 'editor.html');
+  if (check(await waitForText(page, screenText, 'First Letter'), 'editor.html shows the editor\'s block prompt')) {
+    check(await shows(page, ['0,0=0000AA', '639,399=0000AA']), 'the editor\'s screen is blue on the canvas');
+    await page.keyboard.type('d');
+    check(await waitForText(page, screenText, '2) Dale St'), 'block D is listed');
+    await page.keyboard.type('2Dusk Row');
+    await page.keyboard.press('Enter');
+    check(await waitForText(page, screenText, '2) Dusk Row'), 'the new name is listed');
+    await page.screenshot({path: path.join(work, 'editor.png')});
+    await page.keyboard.type('q');
+    const text = await endText(page);
+    check(text.includes('The new names are kept'), `Q ends the editor on the page ("${text}")`);
+  }
+  const stored = await storedFile(page, 'STREETS.DAT');
+  const renamed = Buffer.from(delivered);
+  renamed[14 * kStreetSlot] = 8;
+  renamed.write('Dusk Row', 14 * kStreetSlot + 1, 'latin1');
+  check(stored !== null && Buffer.from(stored).equals(renamed),
+        'STREETS.DAT in IndexedDB is the delivered one with entry 14 renamed, its other bytes unchanged');
+
+  // The game's page: a new game of four blocks shows the new name as the native game draws it.
+  const expected = nativeLabel(renamed, 14);
+  check(expected.rgb !== nativeLabel(delivered, 14).rgb, 'the native board shows the two names differently');
+  await page.goto(url);
+  if (check(await waitFor(page, frame), 'the game\'s page starts')) {
+    await page.keyboard.type('24');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('2ann');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('bo');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    check(await waitForArea(page, expected), 'the board of a new game shows "Dusk Row" on square 14, pixel for pixel');
+  }
+
+  // The Files part: a saved game of the native game uploaded and loaded.
+  const native = nativeDirectory(delivered);
+  execFileSync(path.join(nativeBuild, 'tests', 'e2e', 'native_save'), ['7'], {cwd: native});
+  const game7 = fs.readFileSync(path.join(native, 'GAME7.pty'));
+  const short = path.join(work, 'GAME8.pty');
+  fs.writeFileSync(short, game7.subarray(0, 438));
+  const damaged = path.join(work, 'GAME9.pty');
+  const damagedBytes = Buffer.from(game7);
+  damagedBytes[1] = 66;  // a board of 66 squares
+  fs.writeFileSync(damaged, damagedBytes);
+  const shortStreets = path.join(work, 'STREETS.DAT');
+  fs.writeFileSync(shortStreets, delivered.subarray(0, 844));
+
+  await page.goto(url);
+  await waitFor(page, frame);
+  await page.click('#files-open');
+  let report = await upload(page, path.join(native, 'GAME7.pty'));
+  check(report.includes('GAME7.pty stored'), `the native GAME7.pty is taken ("${report}")`);
+  check((await listedGames(page)).join() === 'GAME7.pty', 'the Files part lists GAME7.pty');
+  await page.screenshot({path: path.join(work, 'files.png')});
+
+  report = await upload(page, short, damaged, shortStreets);
+  check(report.includes('GAME8.pty is refused: a saved game has 439 bytes, this one 438 bytes'),
+        `a short saved game is refused ("${report}")`);
+  check(report.includes('GAME9.pty is refused: it is damaged'), 'a damaged saved game is refused');
+  check(report.includes('STREETS.DAT is refused: a street names file has 845 bytes, this one 844'),
+        'a short STREETS.DAT is refused');
+  check((await listedGames(page)).join() === 'GAME7.pty' && (await storedFile(page, 'GAME8.pty')) === null &&
+        (await storedFile(page, 'GAME9.pty')) === null &&
+        Buffer.from(await storedFile(page, 'STREETS.DAT')).equals(renamed),
+        'nothing of the refused files is stored');
+  await page.screenshot({path: path.join(work, 'files-refused.png')});
+
+  await page.click('#files-close');
+  await page.keyboard.type('17');
+  await page.keyboard.press('Enter');
+  check(await waitFor(page, name7), 'the uploaded game loads: its header shows its name 7');
+
+  // Downloaded again (while the loaded game waits): byte for byte the native file.
+  const downloads = path.join(work, 'downloads');
+  fs.mkdirSync(downloads);
+  const session = await page.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await page.click('#files-open');
+  await clickRowButton(page, 'GAME7.pty', 'Download');
+  const downloaded = path.join(downloads, 'GAME7.pty');
+  for (let i = 0; i < 100 && !fs.existsSync(downloaded); ++i) await sleep(50);
+  check(fs.existsSync(downloaded) && fs.readFileSync(downloaded).equals(game7),
+        'the downloaded GAME7.pty is the native file byte for byte');
+
+  // The delivered names back, and the saved game deleted (each after its confirmation).
+  await clickRowButton(page, 'STREETS.DAT', 'Restore the delivered names');
+  check(await waitForText(page, statusText, 'The delivered street names are back'), 'the delivered names are restored');
+  check(Buffer.from(await storedFile(page, 'STREETS.DAT')).equals(delivered), 'STREETS.DAT is the delivered one');
+  await clickRowButton(page, 'GAME7.pty', 'Delete');
+  check(await waitForText(page, statusText, 'GAME7.pty deleted'), 'GAME7.pty is deleted');
+  check((await listedGames(page)).length === 0 && (await storedFile(page, 'GAME7.pty')) === null,
+        'GAME7.pty is gone from the list and from IndexedDB');
+
+  check(errors.length === 0, `no script errors on the pages ${errors.join('; ')}`);
+  fs.rmSync(native, {recursive: true});
+} finally {
+  await browser.close();
+  server.close();
+}
+
+if (failed === 0) fs.rmSync(work, {recursive: true});
+console.log(`web_files: ${passed} passed, ${failed} failed` + (failed ? ` (screenshots in ${work})` : ''));
+process.exit(failed === 0 ? 0 : 1);
