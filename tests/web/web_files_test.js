@@ -86,6 +86,23 @@ async function storedFile(page, name) {
   }), name);
 }
 
+// Cuts a file of the play directory in IndexedDB to its first bytes, as a broken write might leave it.
+async function cutStoredFile(page, name, length) {
+  return page.evaluate((file, size) => new Promise(resolve => {
+    const open = indexedDB.open('/play');
+    open.onerror = () => resolve(false);
+    open.onsuccess = () => {
+      const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const get = store.get('/play/' + file);
+      get.onsuccess = () => {
+        const entry = Object.assign({}, get.result, {contents: get.result.contents.slice(0, size)});
+        store.put(entry, '/play/' + file).onsuccess = () => resolve(true);
+      };
+      get.onerror = () => resolve(false);
+    };
+  }), name, length);
+}
+
 const screenText = page => page.$eval('#screen-text', element => element.textContent);
 const endText = async page => {
   await page.waitForSelector('#end:not([hidden])', {timeout: 10000}).catch(() => null);
@@ -226,6 +243,23 @@ try {
   check((await listedGames(page)).length === 0 && (await storedFile(page, 'GAME7.pty')) === null,
         'GAME7.pty is gone from the list and from IndexedDB');
 
+  // A STREETS.DAT cut short: the editor's run-time error on its page; the game's page too, whose Files
+  // part at the end puts the delivered names back before the game starts again.
+  check(await cutStoredFile(page, 'STREETS.DAT', 100), 'a short STREETS.DAT stored');
+  await page.goto(url + 'editor.html');
+  let text = await endText(page);
+  check(text.includes('Runtime error 100 at reading STREETS.DAT'), `the editor's run-time error on its page ("${text}")`);
+  await page.goto(url);
+  text = await endText(page);
+  check(text.includes('Runtime error 100 at reading STREETS.DAT'), `the game's run-time error on its page ("${text}")`);
+  await page.click('#files-open-at-end');
+  await clickRowButton(page, 'STREETS.DAT', 'Restore the delivered names');
+  check(await waitForText(page, statusText, 'The delivered street names are back'), 'the names restored at the end');
+  await page.screenshot({path: path.join(work, 'files-at-end.png')});
+  await page.click('#files-close');
+  await page.click('#start-again');
+  check(await waitFor(page, frame), 'the game starts again with the delivered names');
+
   check(errors.length === 0, `no script errors on the pages ${errors.join('; ')}`);
   fs.rmSync(native, {recursive: true});
 } finally {
@@ -233,6 +267,6 @@ try {
   server.close();
 }
 
-if (failed === 0) fs.rmSync(work, {recursive: true});
+if (failed === 0 && !process.env.KEEP_SCREENSHOTS) fs.rmSync(work, {recursive: true});
 console.log(`web_files: ${passed} passed, ${failed} failed` + (failed ? ` (screenshots in ${work})` : ''));
 process.exit(failed === 0 ? 0 : 1);

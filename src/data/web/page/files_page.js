@@ -141,23 +141,30 @@
         button('Delete', `Delete ${name} from this browser`, () => remove(name)))));
     element('no-saved-games').hidden = names.length > 0;
     const delivered = exists(kPlay + kStreets) && sameBytes(FS.readFile(kPlay + kStreets), FS.readFile(kDeliveredStreets));
+    const restore = button('Restore the delivered names', 'Put back the STREETS.DAT delivered with the game',
+                           restoreStreets);
+    restore.disabled = delivered;
     element('streets-file').replaceChildren(row(
         kStreets, delivered ? 'the delivered names' : 'names changed in this browser',
-        button('Download', 'Save STREETS.DAT as a file for the native game', () => download(kStreets)),
-        button('Restore the delivered names', 'Put back the STREETS.DAT delivered with the game', restoreStreets)));
+        button('Download', 'Save STREETS.DAT as a file for the native game', () => download(kStreets)), restore));
   }
 
   window.addEventListener('load', () => {
     const dialog = element('files');
-    element('files-open').addEventListener('click', () => {
+    const open = () => {
       if (!runtimeInitialized) return;
       say('');
       list();
       dialog.showModal();
-    });
+    };
+    // Also at the program's end, where a damaged STREETS.DAT can be replaced before starting again.
+    element('files-open').addEventListener('click', open);
+    element('files-open-at-end').addEventListener('click', open);
     element('files-close').addEventListener('click', () => dialog.close());
     // The keyboard goes back to the game, not to the button that opened the dialog.
-    dialog.addEventListener('close', () => element('screen').focus({preventScroll: true}));
+    dialog.addEventListener('close', () => {
+      if (!Module.ended) element('screen').focus({preventScroll: true});
+    });
     element('upload').addEventListener('change', event => {
       upload([...event.target.files]);
       event.target.value = '';
