@@ -11,10 +11,11 @@ namespace {
 // editor_page.js puts the images on the canvas and blinks the cursor over its cell; the text is the
 // screen's for assistive technology and the page's tests.
 EM_JS(void, web_show_text_screen,
-      (const std::uint8_t* image, const std::uint8_t* cursorCell, int column, int row, const char* text), {
-        Module.showTextScreen(HEAPU8.slice(image, image + 640 * 400 * 4),
-                              HEAPU8.slice(cursorCell, cursorCell + 8 * 16 * 4), column, row,
-                              UTF8ToString(text));
+      (const std::uint8_t* image, int imageBytes, const std::uint8_t* cell, int cellBytes, int column,
+       int row, const char* text),
+      {
+        Module.showTextScreen(HEAPU8.subarray(image, image + imageBytes),
+                              HEAPU8.subarray(cell, cell + cellBytes), column, row, UTF8ToString(text));
       });
 
 }  // namespace
@@ -25,7 +26,8 @@ std::uint8_t WebTextHost::ReadKey(const TextScreenState& screen) {
   if (!WebKeyWaiting()) {
     DrawTextImage(screen, image_);
     DrawCursorCell(screen, cursorCell_);
-    web_show_text_screen(image_.data(), cursorCell_.data(), screen.cursorX, screen.cursorY,
+    web_show_text_screen(image_.data(), static_cast<int>(image_.size()), cursorCell_.data(),
+                         static_cast<int>(cursorCell_.size()), screen.cursorX, screen.cursorY,
                          ScreenText(screen).c_str());
     while (!WaitForWebKey(-1)) {
     }

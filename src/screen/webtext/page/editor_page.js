@@ -6,12 +6,12 @@
   const kBlinkMs = 229;  // the VGA's cursor: 16 frames on, 16 off at 70 Hz
   let blink = null;
 
-  // From WebTextHost::ReadKey: the 640 x 400 RGBA image without the cursor, the cursor's cell with it,
-  // the cursor's column and row (1-based), and the screen's text.
+  // From WebTextHost::ReadKey: the 640 x 400 RGBA image without the cursor, the cursor's cell with it
+  // (views of the program's memory, copied here), the cursor's column and row (1-based), the screen's text.
   Module.showTextScreen = (image, cursorCell, column, row, text) => {
     const context = document.getElementById('screen').getContext('2d');
-    const screenImage = new ImageData(new Uint8ClampedArray(image.buffer), 640, 400);
-    const cursorImage = new ImageData(new Uint8ClampedArray(cursorCell.buffer), kCellWidth, kCellHeight);
+    const screenImage = new ImageData(new Uint8ClampedArray(image), 640, 400);
+    const cursorImage = new ImageData(new Uint8ClampedArray(cursorCell), kCellWidth, kCellHeight);
     const left = (column - 1) * kCellWidth, top = (row - 1) * kCellHeight;
     context.putImageData(screenImage, 0, 0);
     document.getElementById('screen-text').textContent = text;
