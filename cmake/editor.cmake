@@ -15,10 +15,11 @@ folder_sources(EDITOR_SOURCES src/editor)
 add_library(editor STATIC ${EDITOR_SOURCES})
 target_link_libraries(editor PUBLIC textscreen streets)
 
-add_executable(streetedit src/main/streetedit_main.cpp)
-target_link_libraries(streetedit PRIVATE editor cursesterminal)
-
 # The text screen as an image of the PC's 8 x 16 text font, for the editor's web page.
 include(${CMAKE_SOURCE_DIR}/cmake/text_font.cmake)
-add_library(textimage STATIC src/screen/webtext/text_image.cpp src/screen/webtext/screen_text.cpp ${TEXT_FONT_SOURCES})
+add_library(textimage STATIC src/screen/webtext/text_image.cpp src/screen/webtext/screen_text.cpp
+                             ${TEXT_FONT_SOURCES})
 target_link_libraries(textimage PUBLIC textscreen)
+
+add_executable(streetedit src/main/streetedit_main.cpp)
+target_link_libraries(streetedit PRIVATE editor cursesterminal)
