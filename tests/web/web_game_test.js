@@ -144,6 +144,18 @@ try {
 
   await check(await openPage(page, url), 'the first frame on canvas#screen shows the frame on green');
 
+  // PrintScreen downloads the screen as screen0001.png, 640 x 350.
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'web-game-downloads-'));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await page.keyboard.press('PrintScreen');
+  const shot = path.join(downloads, 'screen0001.png');
+  for (let i = 0; i < 100 && !fs.existsSync(shot); ++i) await sleep(50);
+  const png = fs.existsSync(shot) ? fs.readFileSync(shot) : Buffer.alloc(0);
+  await check(png.length > 24 && png.readUInt32BE(16) === 640 && png.readUInt32BE(20) === 350,
+              'PrintScreen downloads the screen as screen0001.png of 640 x 350');
+  fs.rmSync(downloads, {recursive: true, force: true});
+
   // A new game: one block, two players Ann and Bo, no public tokens, cap level 0; one round.
   await page.keyboard.type('21');
   await page.keyboard.press('Enter');
