@@ -1,5 +1,7 @@
 #include "screen/web/web_play_directory.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace {
@@ -12,6 +14,9 @@ constexpr const char* kPlayDirectory = "/play";
 
 // A failure here shows later as the game's own "Runtime error 2 at reading STREETS.DAT".
 void EnterPlayDirectory() {
+  // Emscripten starts with the umask 0777, which gives new files no permissions: a saved game would come
+  // back from IndexedDB unreadable.
+  ::umask(022);
   std::error_code error;
   const std::filesystem::path play(kPlayDirectory);
   if (!std::filesystem::exists(play / "STREETS.DAT", error)) {

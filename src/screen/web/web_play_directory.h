@@ -3,5 +3,6 @@
 // before main; every WriteRecord makes it durable again (src/data/web/sync_directory.cpp).
 
 // Gives the play directory the STREETS.DAT delivered inside the page when it has none, and makes it the
-// current directory. Shared by the pages of the game and of the editor.
+// current directory, with the umask of a usual process (022). Shared by the pages of the game and of the
+// editor.
 void EnterPlayDirectory();

@@ -91,7 +91,7 @@ document.addEventListener('keydown', event => {
 
 // The page takes the keyboard when it loads and after a click.
 function focusScreen() {
-  const screen = document.getElementById('screen');
+  const screen = document.getElementById('view') || document.getElementById('screen');
   if (screen && !Module.ended) screen.focus({preventScroll: true});
 }
 window.addEventListener('load', focusScreen);

@@ -1,5 +1,7 @@
-// A tiny static server for the web pages: node serve.js DIRECTORY [PORT]. Listens on 127.0.0.1 only, on
-// the port given or a free one, and prints "Serving http://127.0.0.1:PORT/" once it listens.
+// A tiny static server for the web pages (./run.sh --web, the browser tests):
+//   node scripts/serve_web.mjs DIRECTORY [PORT]
+// Listens on 127.0.0.1 only, on the port given or a free one, and prints "Serving http://127.0.0.1:PORT/"
+// once it listens.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -18,7 +20,7 @@ export function serve(directory, port = 0) {
   const server = http.createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     let file = path.join(root, path.normalize(urlPath));
-    if (!file.startsWith(root)) {
+    if (file !== root && !file.startsWith(root + path.sep)) {
       response.writeHead(403).end();
       return;
     }
@@ -46,7 +48,7 @@ export function serve(directory, port = 0) {
 if (process.argv[1] && path.resolve(process.argv[1]) === path.resolve(new URL(import.meta.url).pathname)) {
   const [directory, port] = process.argv.slice(2);
   if (!directory) {
-    console.error('Usage: node serve.js DIRECTORY [PORT]');
+    console.error('Usage: node serve_web.mjs DIRECTORY [PORT]');
     process.exit(2);
   }
   serve(directory, Number(port || 0)).then(({url}) => console.log(`Serving ${url}`), error => {

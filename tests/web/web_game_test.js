@@ -1,0 +1,234 @@
+// The game's page in headless Chromium: the first frame read from the canvas, a new game set up and played
+// through keys, a save that the storage refuses, a save kept in IndexedDB across a reload and loaded
+// again, the normal end, and the run-time error of a damaged saved game shown on the page.
+// Usage: node web_game_test.js [DIRECTORY] (default: build/web of the repository).
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {launchBrowser, shows, waitFor} from './browser.js';
+import {serve} from '../../scripts/serve_web.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const pageDirectory = process.argv[2] || path.join(here, '..', '..', 'build', 'web');
+
+let passed = 0;
+let failed = 0;
+let currentPage = null;
+// A failed check leaves the screen of that moment as web_game_failN.png in the system's temporary folder.
+async function check(ok, what) {
+  if (ok) {
+    passed += 1;
+    console.log(`ok: ${what}`);
+    return ok;
+  }
+  failed += 1;
+  console.log(`FAILED: ${what}`);
+  if (currentPage) {
+    const file = path.join(os.tmpdir(), `web_game_fail${failed}.png`);
+    const data = await currentPage.evaluate(() => document.getElementById('screen').toDataURL()).catch(() => null);
+    if (data) {
+      fs.writeFileSync(file, Buffer.from(data.split(',')[1], 'base64'));
+      console.log(`  the screen then: ${file}`);
+    }
+  }
+  return ok;
+}
+
+const yellow = 'FFFF55';
+const green = '00AA00';
+// The frame drawn at start-up; the texts of the round's closing prompt, of "Buying ?" and of the lucky
+// dip's "Buy Property ?"; the game's name in the header (the same places as tests/e2e/game_save_load.sh).
+const frame = [`132,71=${yellow}`, `316,170=${yellow}`, `10,10=${green}`, `162,186=${green}`];
+const closing = [359, 391, 406, 439, 455, 473].map(x => `${x},124=${yellow}`);
+const buying = [329, 344, 368, 387].map(x => `${x},109=${yellow}`);
+const buyProperty = [266, 298, 329, 372].map(x => `${x},213=${yellow}`);
+const nameNew = [`255,86=${green}`, `268,83=${yellow}`];
+const name7 = [`255,86=${yellow}`, `256,86=${yellow}`, `268,83=${green}`, `285,80=${green}`];
+// "Save failed: 101": the S, the digits 1, 0 and 1 of the number, nothing behind it.
+const saveFailed101 = [`329,126=${yellow}`, `434,128=${yellow}`, `442,128=${green}`, `443,129=${yellow}`,
+                       `449,128=${green}`, `450,128=${yellow}`, `453,132=${yellow}`, `460,129=${green}`];
+
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+async function waitGone(page, pixels) {
+  for (let i = 0; i < 100; ++i) {
+    if (!(await shows(page, pixels))) return true;
+    await sleep(50);
+  }
+  return false;
+}
+
+// Plays on to the round's closing prompt, answering no to every question to buy.
+async function toClosingPrompt(page) {
+  const deadline = Date.now() + 60000;
+  while (Date.now() < deadline) {
+    if (await shows(page, closing)) return true;
+    for (const question of [buying, buyProperty]) {
+      if (await shows(page, question)) {
+        await page.keyboard.type('n');
+        if (!(await waitGone(page, question))) return false;
+      }
+    }
+    await sleep(50);
+  }
+  return false;
+}
+
+async function closeRound(page, keys) {
+  await page.keyboard.type(keys);
+  return waitGone(page, closing);
+}
+
+// The play directory as IndexedDB holds it (emscripten's IDBFS): the file's bytes, or null.
+async function storedFile(page, name) {
+  return page.evaluate(file => new Promise(resolve => {
+    const open = indexedDB.open('/play');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      const done = value => {
+        db.close();
+        resolve(value);
+      };
+      if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/play/' + file);
+      get.onsuccess = () => done(get.result && get.result.contents ? Array.from(get.result.contents) : null);
+      get.onerror = () => done(null);
+    };
+  }), name);
+}
+
+// Stores a copy of a stored file under another name, cut to the given length.
+async function storeCutCopy(page, from, to, length) {
+  return page.evaluate((source, target, size) => new Promise(resolve => {
+    const open = indexedDB.open('/play');
+    open.onsuccess = () => {
+      const db = open.result;
+      const done = value => {
+        db.close();
+        resolve(value);
+      };
+      const store = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const get = store.get('/play/' + source);
+      get.onsuccess = () => {
+        if (!get.result) return done(false);
+        const entry = Object.assign({}, get.result, {contents: get.result.contents.slice(0, size)});
+        store.put(entry, '/play/' + target).onsuccess = () => done(true);
+      };
+      get.onerror = () => done(false);
+    };
+    open.onerror = () => resolve(false);
+  }), from, to, length);
+}
+
+async function endText(page) {
+  await page.waitForSelector('#end:not([hidden])', {timeout: 10000}).catch(() => null);
+  return page.$eval('#end-text', element => element.textContent).catch(() => '');
+}
+
+async function openPage(page, url) {
+  await page.goto(url);
+  return waitFor(page, frame);
+}
+
+const {server, url} = await serve(pageDirectory);
+const browser = await launchBrowser();
+try {
+  const page = await browser.newPage();
+  currentPage = page;
+  const errors = [];
+  page.on('pageerror', error => errors.push(error.message));
+  await page.setViewport({width: 1024, height: 768});
+
+  await check(await openPage(page, url), 'the first frame on canvas#screen shows the frame on green');
+
+  // PrintScreen downloads the screen as screen0001.png, 640 x 350.
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'web-game-downloads-'));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await page.keyboard.press('PrintScreen');
+  const shot = path.join(downloads, 'screen0001.png');
+  for (let i = 0; i < 100 && !fs.existsSync(shot); ++i) await sleep(50);
+  const png = fs.existsSync(shot) ? fs.readFileSync(shot) : Buffer.alloc(0);
+  await check(png.length > 24 && png.readUInt32BE(16) === 640 && png.readUInt32BE(20) === 350,
+              'PrintScreen downloads the screen as screen0001.png of 640 x 350');
+  fs.rmSync(downloads, {recursive: true, force: true});
+
+  // A new game: one block, two players Ann and Bo, no public tokens, cap level 0; one round.
+  await page.keyboard.type('21');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('2ann');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('bo');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Enter');
+  if (await check(await toClosingPrompt(page), 'a new game set up through keys plays to the round-end prompt')) {
+    await check(await shows(page, nameNew), "the new game's header shows New");
+
+    // Save-Cont as game 7 while the storage refuses every write: the game says so and goes on.
+    await page.evaluate(() => {
+      window.realPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = () => {
+        throw new DOMException('The storage is full', 'QuotaExceededError');
+      };
+    });
+    await closeRound(page, 'x2');
+    await page.keyboard.type('7');
+    await page.keyboard.press('Enter');
+    await check(await waitFor(page, saveFailed101, 5000),
+          'a refused storage write shows "Save failed: 101"');
+    await check(await toClosingPrompt(page), 'after the failed save the game plays its next round');
+    await check((await storedFile(page, 'GAME7.pty')) === null, 'the failed save stored nothing');
+    await page.evaluate(() => {
+      IDBObjectStore.prototype.put = window.realPut;
+    });
+
+    // Save-Cont as game 7 again: in IndexedDB once the game goes on. (The failed save replaced the file
+    // in memory, as a failed directory sync leaves it natively; IndexedDB gets that one first, at the
+    // temporary file's fsync.)
+    await closeRound(page, 'x2');
+    await page.keyboard.type('7');
+    await page.keyboard.press('Enter');
+    const round2 = '2,4,0,0,2,0';
+    let record = null;
+    for (let i = 0; i < 100 && !(record && record.slice(0, 6).join() === round2); ++i) {
+      await sleep(50);
+      record = await storedFile(page, 'GAME7.pty');
+    }
+    await check(record !== null && record.length === 439 && record.slice(0, 6).join() === round2,
+                `GAME7.pty in IndexedDB holds the 439 bytes of round 2 (${record ? record.slice(0, 6) : 'none'})`);
+
+    // A new visit: the saved game loads again; then Done ends the program on the page.
+    if (await check(await openPage(page, url), 'the page starts again after a reload')) {
+      await page.keyboard.type('17');
+      await page.keyboard.press('Enter');
+      if (await check(await toClosingPrompt(page), 'the saved game loads after the reload and plays a round')) {
+        await check(await shows(page, name7), "the loaded game's header shows its name 7");
+        await closeRound(page, 'x1');
+        const text = await endText(page);
+        await check(text.includes('The game has ended.'), `Done ends the game on the page ("${text}")`);
+      }
+    }
+
+    // A damaged (short) saved game: the run-time error on the page, and a way to start again.
+    await check(await storeCutCopy(page, 'GAME7.pty', 'GAME9.pty', 100), 'a short GAME9.pty stored');
+    if (await check(await openPage(page, url), 'the page starts with the short file stored')) {
+      await page.keyboard.type('19');
+      await page.keyboard.press('Enter');
+      const text = await endText(page);
+      await check(text.includes('Runtime error 100 at reading GAME9.pty'), `the page shows the run-time error ("${text}")`);
+      await page.click('#start-again');
+      await check(await waitFor(page, frame), '"Start again" starts the game again');
+    }
+  }
+  await check(errors.length === 0, `no script errors on the page ${errors.join('; ')}`);
+} finally {
+  await browser.close();
+  server.close();
+}
+
+console.log(`web_game: ${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
