@@ -80,28 +80,16 @@ TEST_F(TextImageTest, OnlyTheLowThreeBitsOfTheBackgroundCount) {
   EXPECT_EQ(Rgb(image, kTextImageWidth, 639, 399), kBlue);
 }
 
-TEST_F(TextImageTest, TheCursorCellIsTheCellWithAnUnderlineInItsTextColour) {
+TEST_F(TextImageTest, TheCursorTakesTheTextColourOfTheCellItStandsOn) {
   TextBackground(1);
   TextColor(14);
   GotoXY(30, 10);
   Write("A");
-  GotoXY(30, 10);
-  std::vector<std::uint8_t> cell(kTextCellImageBytes);
-  DrawCursorCell(TextScreen(), cell);
-  std::vector<std::string> expected = kLetterA;
-  for (int row = kCursorFirstRow; row <= kCursorLastRow; ++row) expected[row] = "########";
-  EXPECT_EQ(CellArt(cell, kTextGlyphWidth, 0, 0, kYellow), expected);
-
-  TextColor(7);
-  GotoXY(31, 10);  // a cell never written: grey on black
-  DrawCursorCell(TextScreen(), cell);
-  EXPECT_EQ(Rgb(cell, kTextGlyphWidth, 0, kCursorFirstRow - 1), kBlack);
-  EXPECT_EQ(Rgb(cell, kTextGlyphWidth, 7, kCursorLastRow), kGrey);
   TextColor(12);
   GotoXY(30, 10);
-  DrawCursorCell(TextScreen(), cell);
-  EXPECT_EQ(Rgb(cell, kTextGlyphWidth, 7, kCursorFirstRow), kYellow)
-      << "the underline takes the colour of the cell it stands on, not the colour in force";
+  EXPECT_EQ(CursorColour(TextScreen()), kYellow) << "not the colour in force";
+  GotoXY(31, 10);  // a cell never written: grey on black
+  EXPECT_EQ(CursorColour(TextScreen()), kGrey);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {launchBrowser, shows, waitFor} from './browser.js';
-import {serve} from './serve.js';
+import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.join(here, '..', '..');
@@ -152,6 +152,17 @@ try {
   await page.goto(url + 'editor.html');
   if (check(await waitForText(page, screenText, 'First Letter'), 'editor.html shows the editor\'s block prompt')) {
     check(await shows(page, ['0,0=0000AA', '639,399=0000AA']), 'the editor\'s screen is blue on the canvas');
+    // The cursor behind "First Letter " (column 47, row 11): rows 13 and 14 of the cell, in yellow.
+    const cursor = await page.evaluate(() => {
+      const view = document.getElementById('view').getBoundingClientRect();
+      const box = document.getElementById('cursor').getBoundingClientRect();
+      return {column: (box.left - view.left) / (view.width / 80) + 1,
+              pixelRow: (box.top - view.top) / (view.height / 400), rows: box.height / (view.height / 400),
+              colour: getComputedStyle(document.getElementById('cursor')).backgroundColor};
+    });
+    check(Math.abs(cursor.column - 47) < 0.01 && Math.abs(cursor.pixelRow - (10 * 16 + 13)) < 0.01 &&
+          Math.abs(cursor.rows - 2) < 0.01 && cursor.colour === 'rgb(255, 255, 85)',
+          `the yellow cursor stands under the cell behind the prompt (${JSON.stringify(cursor)})`);
     await page.keyboard.type('d');
     check(await waitForText(page, screenText, '2) Dale St'), 'block D is listed');
     await page.keyboard.type('2Dusk Row');

@@ -11,17 +11,15 @@ void PutPixel(std::span<std::uint8_t> image, std::size_t at, std::uint32_t rgb) 
   image[at + 3] = 0xFF;
 }
 
-// Draws a cell with its top-left pixel at `origin` in an image whose rows are `stride` pixels wide.
-void DrawCell(const TextCell& cell, bool withCursor, std::span<std::uint8_t> image, std::size_t origin,
-              std::size_t stride) {
+// Draws a cell with its top-left pixel at `origin` of the screen's image.
+void DrawCell(const TextCell& cell, std::span<std::uint8_t> image, std::size_t origin) {
   const std::uint32_t ink = kEgaPalette[cell.colours & 0x0F];
   const std::uint32_t paper = kEgaPalette[(cell.colours >> 4) & 0x07];
   const auto& glyph = kTextGlyphs[cell.glyph];
   for (int row = 0; row < kTextGlyphHeight; ++row) {
-    const bool underline = withCursor && row >= kCursorFirstRow && row <= kCursorLastRow;
     for (int column = 0; column < kTextGlyphWidth; ++column) {
-      const bool set = underline || ((glyph[row] >> (7 - column)) & 1) != 0;
-      PutPixel(image, (origin + row * stride + column) * 4, set ? ink : paper);
+      const bool set = ((glyph[row] >> (7 - column)) & 1) != 0;
+      PutPixel(image, (origin + row * kTextImageWidth + column) * 4, set ? ink : paper);
     }
   }
 }
@@ -33,11 +31,11 @@ void DrawTextImage(const TextScreenState& screen, std::span<std::uint8_t> image)
     for (int x = 1; x <= kTextColumns; ++x) {
       const auto origin =
           static_cast<std::size_t>((y - 1) * kTextGlyphHeight * kTextImageWidth + (x - 1) * kTextGlyphWidth);
-      DrawCell(screen.At(x, y), false, image, origin, kTextImageWidth);
+      DrawCell(screen.At(x, y), image, origin);
     }
   }
 }
 
-void DrawCursorCell(const TextScreenState& screen, std::span<std::uint8_t> cell) {
-  DrawCell(screen.At(screen.cursorX, screen.cursorY), true, cell, 0, kTextGlyphWidth);
+std::uint32_t CursorColour(const TextScreenState& screen) {
+  return kEgaPalette[screen.At(screen.cursorX, screen.cursorY).colours & 0x0F];
 }

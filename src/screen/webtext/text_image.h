@@ -11,16 +11,14 @@
 constexpr int kTextImageWidth = kTextColumns * kTextGlyphWidth;  // 640
 constexpr int kTextImageHeight = kTextRows * kTextGlyphHeight;   // 400
 constexpr std::size_t kTextImageBytes = std::size_t{kTextImageWidth} * kTextImageHeight * 4;
-constexpr std::size_t kTextCellImageBytes = std::size_t{kTextGlyphWidth} * kTextGlyphHeight * 4;
 
-// The pixel rows of a cell that the cursor's underline covers, as on the VGA.
+// The pixel rows of a cell that the cursor's underline covers, as on the VGA. The host shows the
+// cursor over the image, as the VGA did over its text.
 constexpr int kCursorFirstRow = 13;
 constexpr int kCursorLastRow = 14;
 
-// Draws every cell, without the cursor, into an image of kTextImageBytes.
+// Draws every cell into an image of kTextImageBytes.
 void DrawTextImage(const TextScreenState& screen, std::span<std::uint8_t> image);
 
-// Draws the cell under the cursor with the cursor's underline in its text colour into an image of
-// kTextCellImageBytes (8 x 16 pixels), which the host shows over the screen's image while the cursor blinks
-// on.
-void DrawCursorCell(const TextScreenState& screen, std::span<std::uint8_t> cell);
+// The colour of the cursor's underline: the text colour of the cell it stands on, as 0xRRGGBB.
+std::uint32_t CursorColour(const TextScreenState& screen);

@@ -8,26 +8,26 @@
 
 namespace {
 
-// editor_page.js puts the images on the canvas and blinks the cursor over its cell; the text is the
-// screen's for assistive technology and the page's tests.
+// editor_page.js puts the image on the page's canvas and blinks the cursor over it, an underline of the
+// given pixel rows of its cell in the given colour; the text is the screen's for assistive technology
+// and the page's tests.
 EM_JS(void, web_show_text_screen,
-      (const std::uint8_t* image, int imageBytes, const std::uint8_t* cell, int cellBytes, int column,
-       int row, const char* text),
+      (const std::uint8_t* image, int imageBytes, int column, int row, int cursorFirstRow, int cursorLastRow,
+       int cursorColour, const char* text),
       {
-        Module.showTextScreen(HEAPU8.subarray(image, image + imageBytes),
-                              HEAPU8.subarray(cell, cell + cellBytes), column, row, UTF8ToString(text));
+        Module.showTextScreen(HEAPU8.subarray(image, image + imageBytes), column, row, cursorFirstRow,
+                              cursorLastRow, cursorColour, UTF8ToString(text));
       });
 
 }  // namespace
 
-WebTextHost::WebTextHost() : image_(kTextImageBytes), cursorCell_(kTextCellImageBytes) {}
+WebTextHost::WebTextHost() : image_(kTextImageBytes) {}
 
 std::uint8_t WebTextHost::ReadKey(const TextScreenState& screen) {
   if (!WebKeyWaiting()) {
     DrawTextImage(screen, image_);
-    DrawCursorCell(screen, cursorCell_);
-    web_show_text_screen(image_.data(), static_cast<int>(image_.size()), cursorCell_.data(),
-                         static_cast<int>(cursorCell_.size()), screen.cursorX, screen.cursorY,
+    web_show_text_screen(image_.data(), static_cast<int>(image_.size()), screen.cursorX, screen.cursorY,
+                         kCursorFirstRow, kCursorLastRow, static_cast<int>(CursorColour(screen)),
                          ScreenText(screen).c_str());
     while (!WaitForWebKey(-1)) {
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The text screen on the editor's web page: the cells drawn as a 640 x 400 image on the page's canvas
-// with a blinking cursor, the keys taken from the page's keydown events.
+// with a blinking cursor over it, the keys taken from the page's keydown events.
 
 #include <cstdint>
 #include <vector>
@@ -15,5 +15,4 @@ class WebTextHost : public TextHost {
 
  private:
   std::vector<std::uint8_t> image_;
-  std::vector<std::uint8_t> cursorCell_;
 };

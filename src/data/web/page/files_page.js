@@ -162,9 +162,7 @@
     element('files-open-at-end').addEventListener('click', open);
     element('files-close').addEventListener('click', () => dialog.close());
     // The keyboard goes back to the game, not to the button that opened the dialog.
-    dialog.addEventListener('close', () => {
-      if (!Module.ended) element('screen').focus({preventScroll: true});
-    });
+    dialog.addEventListener('close', focusScreen);
     element('upload').addEventListener('change', event => {
       upload([...event.target.files]);
       event.target.value = '';

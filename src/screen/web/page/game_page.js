@@ -11,36 +11,6 @@ Module.closeScreen = () => {
   Module.stopTone();
 };
 
-// canvas#screen on canvas#view at 4:3, as the native window shows it: enlarged by whole factors without
-// smoothing to at least the view's size in real pixels, then smoothly down to it, so that pixels stay
-// sharp and even.
-const enlarged = document.createElement('canvas');
-function drawView() {
-  const screen = document.getElementById('screen');
-  const view = document.getElementById('view');
-  const box = view.getBoundingClientRect();
-  const width = Math.max(1, Math.round(box.width * (window.devicePixelRatio || 1)));
-  const height = Math.max(1, Math.round(box.height * (window.devicePixelRatio || 1)));
-  if (view.width !== width || view.height !== height) {
-    view.width = width;
-    view.height = height;
-  }
-  const across = Math.max(1, Math.ceil(width / screen.width));
-  const down = Math.max(1, Math.ceil(height / screen.height));
-  if (enlarged.width !== screen.width * across || enlarged.height !== screen.height * down) {
-    enlarged.width = screen.width * across;
-    enlarged.height = screen.height * down;
-  }
-  const big = enlarged.getContext('2d', {alpha: false});
-  big.imageSmoothingEnabled = false;
-  big.drawImage(screen, 0, 0, enlarged.width, enlarged.height);
-  const shown = view.getContext('2d', {alpha: false});
-  shown.imageSmoothingEnabled = true;
-  shown.imageSmoothingQuality = 'high';
-  shown.drawImage(enlarged, 0, 0, width, height);
-}
-window.addEventListener('resize', drawView);
-
 // rgba: a view of the program's memory, width x height pixels.
 Module.showPixels = (rgba, width, height) => {
   const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);

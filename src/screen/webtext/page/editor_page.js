@@ -1,37 +1,36 @@
 // The street editor's page (linked with --pre-js after web_page.js): the text screen's image on the
-// canvas with the cursor blinking over its cell, and the screen as text for assistive technology.
+// canvas, the cursor blinking over it (a CSS animation of div#cursor, which costs the page no work while
+// the editor waits), and the screen as text for assistive technology.
 
 (() => {
-  const kCellWidth = 8, kCellHeight = 16;
-  const kBlinkMs = 229;  // the VGA's cursor: 16 frames on, 16 off at 70 Hz
-  let blink = null;
+  const kColumns = 80, kRows = 25, kCellHeight = 16;
+  let cursor = null;  // where the cursor stands: column and row (1-based), its first and last pixel rows
 
-  // From WebTextHost::ReadKey: the 640 x 400 RGBA image without the cursor, the cursor's cell with it
-  // (views of the program's memory, copied here), the cursor's column and row (1-based), the screen's text.
-  Module.showTextScreen = (image, cursorCell, column, row, text) => {
+  // Puts div#cursor over its cell of canvas#view, wherever the view stands.
+  function placeCursor() {
+    const element = document.getElementById('cursor');
+    if (!cursor) return;
+    const box = document.getElementById('view').getBoundingClientRect();
+    const cellWidth = box.width / kColumns, pixelHeight = box.height / (kRows * kCellHeight);
+    element.style.left = `${box.left + (cursor.column - 1) * cellWidth}px`;
+    element.style.top = `${box.top + ((cursor.row - 1) * kCellHeight + cursor.firstRow) * pixelHeight}px`;
+    element.style.width = `${cellWidth}px`;
+    element.style.height = `${(cursor.lastRow - cursor.firstRow + 1) * pixelHeight}px`;
+  }
+  window.addEventListener('resize', placeCursor);
+
+  // From WebTextHost::ReadKey: the 640 x 400 RGBA image (a view of the program's memory), the cursor's
+  // place, its pixel rows within the cell and its colour (0xRRGGBB), and the screen's text.
+  Module.showTextScreen = (image, column, row, firstRow, lastRow, colour, text) => {
     const context = document.getElementById('screen').getContext('2d');
-    const screenImage = new ImageData(new Uint8ClampedArray(image), 640, 400);
-    const cursorImage = new ImageData(new Uint8ClampedArray(cursorCell), kCellWidth, kCellHeight);
-    const left = (column - 1) * kCellWidth, top = (row - 1) * kCellHeight;
-    context.putImageData(screenImage, 0, 0);
+    context.putImageData(new ImageData(new Uint8ClampedArray(image), 640, 400), 0, 0);
+    drawView();
     document.getElementById('screen-text').textContent = text;
-    clearInterval(blink);
-    let shown = false;
-    const toggle = () => {
-      shown = !shown;
-      if (shown) {
-        context.putImageData(cursorImage, left, top);
-      } else {
-        context.putImageData(screenImage, 0, 0, left, top, kCellWidth, kCellHeight);
-      }
-    };
-    toggle();
-    blink = setInterval(toggle, kBlinkMs);
-  };
-
-  const showEnd = Module.showProgramEnd;
-  Module.showProgramEnd = text => {
-    clearInterval(blink);
-    showEnd(text);
+    cursor = {column, row, firstRow, lastRow};
+    const element = document.getElementById('cursor');
+    element.style.background = '#' + colour.toString(16).padStart(6, '0');
+    placeCursor();
+    element.hidden = false;
+    for (const animation of element.getAnimations()) animation.currentTime = 0;  // shown at once
   };
 })();
