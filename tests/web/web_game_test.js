@@ -156,6 +156,20 @@ try {
               'PrintScreen downloads the screen as screen0001.png of 640 x 350');
   fs.rmSync(downloads, {recursive: true, force: true});
 
+  // Alt+Enter: the browser's full screen, and back.
+  const altEnter = async () => {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+  };
+  const fullscreen = () => page.evaluate(() => document.fullscreenElement !== null);
+  await altEnter();
+  await page.waitForFunction(() => document.fullscreenElement !== null, {timeout: 2000}).catch(() => null);
+  const entered = await fullscreen();
+  await altEnter();
+  await page.waitForFunction(() => document.fullscreenElement === null, {timeout: 2000}).catch(() => null);
+  await check(entered && !(await fullscreen()), 'Alt+Enter enters the full screen and leaves it');
+
   // A new game: one block, two players Ann and Bo, no public tokens, cap level 0; one round.
   await page.keyboard.type('21');
   await page.keyboard.press('Enter');

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Measures the game's web page in headless Chromium: transfer size, navigation to the first frame, CPU while
+# waiting for a key (bench/measure_web.mjs). Installs what it needs as tests/e2e/web_game.sh does.
+# Usage: bench/measure_web.sh [runs] [idle seconds]   (defaults: 5 runs, 10 s)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh" build web
+(cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+(cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web >/dev/null)
+exec node "$root/bench/measure_web.mjs" "$@"
