@@ -25,6 +25,7 @@
     const context = document.getElementById('screen').getContext('2d');
     context.putImageData(new ImageData(new Uint8ClampedArray(image), 640, 400), 0, 0);
     drawView();
+    if (Module.firstFrameAt === undefined) Module.firstFrameAt = performance.now();
     document.getElementById('screen-text').textContent = text;
     cursor = {column, row, firstRow, lastRow};
     const element = document.getElementById('cursor');
