@@ -67,3 +67,64 @@ export async function waitFor(page, pixels, timeoutMs = 10000) {
   }
   return false;
 }
+
+// The play directory as IndexedDB holds it (emscripten's IDBFS): the file's bytes, or null.
+export async function storedFile(page, name) {
+  return page.evaluate(file => new Promise(resolve => {
+    const open = indexedDB.open('/play');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      const done = value => {
+        db.close();
+        resolve(value);
+      };
+      if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/play/' + file);
+      get.onsuccess = () => done(get.result && get.result.contents ? Array.from(get.result.contents) : null);
+      get.onerror = () => done(null);
+    };
+  }), name);
+}
+
+// Stores a copy of a stored file under another name, cut to the given length.
+export async function storeCutCopy(page, from, to, length) {
+  return page.evaluate((source, target, size) => new Promise(resolve => {
+    const open = indexedDB.open('/play');
+    open.onsuccess = () => {
+      const db = open.result;
+      const done = value => {
+        db.close();
+        resolve(value);
+      };
+      const store = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const get = store.get('/play/' + source);
+      get.onsuccess = () => {
+        if (!get.result) return done(false);
+        const entry = Object.assign({}, get.result, {contents: get.result.contents.slice(0, size)});
+        store.put(entry, '/play/' + target).onsuccess = () => done(true);
+      };
+      get.onerror = () => done(false);
+    };
+    open.onerror = () => resolve(false);
+  }), from, to, length);
+}
+
+// The text the page shows at the program's end, once it is shown (empty after 10 s without).
+export async function endText(page) {
+  await page.waitForSelector('#end:not([hidden])', {timeout: 10000}).catch(() => null);
+  return page.$eval('#end-text', element => element.textContent).catch(() => '');
+}
+
+// A new game through the setup menu's keys: a board of the given blocks, the players Ann and Bo, no public
+// tokens, cap level 0.
+export async function typeNewGame(page, blocks) {
+  await page.keyboard.type(`2${blocks}`);
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('2ann');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('bo');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Enter');
+}

@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {launchBrowser, shows, waitFor} from './browser.js';
+import {endText, launchBrowser, shows, storeCutCopy, storedFile, typeNewGame, waitFor} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -72,43 +72,7 @@ async function waitForArea(page, area, timeoutMs = 10000) {
   return false;
 }
 
-// A file of the play directory as IndexedDB holds it (emscripten's IDBFS): its bytes, or null.
-async function storedFile(page, name) {
-  return page.evaluate(file => new Promise(resolve => {
-    const open = indexedDB.open('/play');
-    open.onerror = () => resolve(null);
-    open.onsuccess = () => {
-      const db = open.result;
-      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
-      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/play/' + file);
-      get.onsuccess = () => resolve(get.result && get.result.contents ? Array.from(get.result.contents) : null);
-      get.onerror = () => resolve(null);
-    };
-  }), name);
-}
-
-// Cuts a file of the play directory in IndexedDB to its first bytes, as a broken write might leave it.
-async function cutStoredFile(page, name, length) {
-  return page.evaluate((file, size) => new Promise(resolve => {
-    const open = indexedDB.open('/play');
-    open.onerror = () => resolve(false);
-    open.onsuccess = () => {
-      const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
-      const get = store.get('/play/' + file);
-      get.onsuccess = () => {
-        const entry = Object.assign({}, get.result, {contents: get.result.contents.slice(0, size)});
-        store.put(entry, '/play/' + file).onsuccess = () => resolve(true);
-      };
-      get.onerror = () => resolve(false);
-    };
-  }), name, length);
-}
-
 const screenText = page => page.$eval('#screen-text', element => element.textContent);
-const endText = async page => {
-  await page.waitForSelector('#end:not([hidden])', {timeout: 10000}).catch(() => null);
-  return page.$eval('#end-text', element => element.textContent).catch(() => '');
-};
 const statusText = page => page.$eval('#files-status', element => element.textContent);
 const listedGames = page => page.$$eval('#saved-games tr td:first-child', cells => cells.map(c => c.textContent));
 
@@ -185,14 +149,7 @@ try {
   check(expected.rgb !== nativeLabel(delivered, 14).rgb, 'the native board shows the two names differently');
   await page.goto(url);
   if (check(await waitFor(page, frame), 'the game\'s page starts')) {
-    await page.keyboard.type('24');
-    await page.keyboard.press('Enter');
-    await page.keyboard.type('2ann');
-    await page.keyboard.press('Enter');
-    await page.keyboard.type('bo');
-    await page.keyboard.press('Enter');
-    await page.keyboard.press('Enter');
-    await page.keyboard.press('Enter');
+    await typeNewGame(page, 4);
     check(await waitForArea(page, expected), 'the board of a new game shows "Dusk Row" on square 14, pixel for pixel');
   }
 
@@ -257,7 +214,7 @@ try {
 
   // A STREETS.DAT cut short: the editor's run-time error on its page; the game's page too, whose Files
   // part at the end puts the delivered names back before the game starts again.
-  check(await cutStoredFile(page, 'STREETS.DAT', 100), 'a short STREETS.DAT stored');
+  check(await storeCutCopy(page, 'STREETS.DAT', 'STREETS.DAT', 100), 'a short STREETS.DAT stored');
   await page.goto(url + 'editor.html');
   let text = await endText(page);
   check(text.includes('Runtime error 100 at reading STREETS.DAT'), `the editor's run-time error on its page ("${text}")`);

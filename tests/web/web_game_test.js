@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {launchBrowser, shows, waitFor} from './browser.js';
+import {endText, launchBrowser, shows, storeCutCopy, storedFile, typeNewGame, waitFor} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -81,53 +81,6 @@ async function closeRound(page, keys) {
   return waitGone(page, closing);
 }
 
-// The play directory as IndexedDB holds it (emscripten's IDBFS): the file's bytes, or null.
-async function storedFile(page, name) {
-  return page.evaluate(file => new Promise(resolve => {
-    const open = indexedDB.open('/play');
-    open.onerror = () => resolve(null);
-    open.onsuccess = () => {
-      const db = open.result;
-      const done = value => {
-        db.close();
-        resolve(value);
-      };
-      if (!db.objectStoreNames.contains('FILE_DATA')) return done(null);
-      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/play/' + file);
-      get.onsuccess = () => done(get.result && get.result.contents ? Array.from(get.result.contents) : null);
-      get.onerror = () => done(null);
-    };
-  }), name);
-}
-
-// Stores a copy of a stored file under another name, cut to the given length.
-async function storeCutCopy(page, from, to, length) {
-  return page.evaluate((source, target, size) => new Promise(resolve => {
-    const open = indexedDB.open('/play');
-    open.onsuccess = () => {
-      const db = open.result;
-      const done = value => {
-        db.close();
-        resolve(value);
-      };
-      const store = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
-      const get = store.get('/play/' + source);
-      get.onsuccess = () => {
-        if (!get.result) return done(false);
-        const entry = Object.assign({}, get.result, {contents: get.result.contents.slice(0, size)});
-        store.put(entry, '/play/' + target).onsuccess = () => done(true);
-      };
-      get.onerror = () => done(false);
-    };
-    open.onerror = () => resolve(false);
-  }), from, to, length);
-}
-
-async function endText(page) {
-  await page.waitForSelector('#end:not([hidden])', {timeout: 10000}).catch(() => null);
-  return page.$eval('#end-text', element => element.textContent).catch(() => '');
-}
-
 async function openPage(page, url) {
   await page.goto(url);
   return waitFor(page, frame);
@@ -171,14 +124,7 @@ try {
   await check(entered && !(await fullscreen()), 'Alt+Enter enters the full screen and leaves it');
 
   // A new game: one block, two players Ann and Bo, no public tokens, cap level 0; one round.
-  await page.keyboard.type('21');
-  await page.keyboard.press('Enter');
-  await page.keyboard.type('2ann');
-  await page.keyboard.press('Enter');
-  await page.keyboard.type('bo');
-  await page.keyboard.press('Enter');
-  await page.keyboard.press('Enter');
-  await page.keyboard.press('Enter');
+  await typeNewGame(page, 1);
   if (await check(await toClosingPrompt(page), 'a new game set up through keys plays to the round-end prompt')) {
     await check(await shows(page, nameNew), "the new game's header shows New");
 
