@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the game's web page in headless Chromium: transfer size, navigation to the first frame, CPU while
 # waiting for a key (bench/measure_web.mjs). Installs what it needs as tests/e2e/web_game.sh does.
-# Usage: bench/measure_web.sh [runs] [idle seconds] [page]   (defaults: 5 runs, 10 s, index.html;
+# Usage: bench/measure_web.sh [runs] [idle seconds] [page]   (defaults: 3 runs, 10 s, index.html;
 # editor.html measures the street editor's page)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -13,8 +13,9 @@ namespace {
 
 using Clock = DelayPacer::Clock;
 
-// KeyPressed with no key waiting sleeps this long unless a key comes first.
-constexpr double kKeyPressedYieldMs = 50;
+// KeyPressed with no key waiting sleeps this long unless a key comes first, which ends the sleep at once:
+// a loop that polls stays well under 1 % of a core (each wake-up unwinds and rewinds the stack).
+constexpr double kKeyPressedYieldMs = 100;
 
 EM_JS(int, web_open_screen, (), { return Module.openScreen() ? 1 : 0; });
 EM_JS(void, web_close_screen, (), { Module.closeScreen(); });

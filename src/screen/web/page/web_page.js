@@ -82,7 +82,6 @@ function passWebKey(event) {
 document.addEventListener('keydown', event => {
   if (!runtimeInitialized || Module.ended || event.isComposing) return;
   if (document.querySelector('dialog[open]')) return;  // the page's own dialog has the keyboard
-  if (event.target instanceof HTMLButtonElement && (event.key === 'Enter' || event.key === ' ')) return;
   const verdict = passWebKey(event);
   if (verdict & 1) event.preventDefault();
   const action = Module.pageActions[verdict >> 1];
@@ -119,15 +118,13 @@ function drawView() {
 }
 window.addEventListener('resize', drawView);
 
-// The page takes the keyboard when it loads and after a click.
+// The page takes the keyboard when it loads and after a click (on its buttons too).
 function focusScreen() {
   const screen = document.getElementById('view') || document.getElementById('screen');
   if (screen && !Module.ended) screen.focus({preventScroll: true});
 }
 window.addEventListener('load', focusScreen);
-document.addEventListener('click', event => {
-  if (!(event.target instanceof HTMLButtonElement)) focusScreen();
-});
+document.addEventListener('click', focusScreen);
 
 // The end: the lines printed and the final text instead of the screen, and a way to start again.
 Module.showProgramEnd = text => {
