@@ -1,6 +1,7 @@
-// The game's page in headless Chromium: the first frame read from the canvas, a new game set up and played
-// through keys, a save that the storage refuses, a save kept in IndexedDB across a reload and loaded
-// again, the normal end, and the run-time error of a damaged saved game shown on the page.
+// The game's page in headless Chromium: the first frame read from the canvas, PrintScreen and Alt+Enter,
+// a new game set up and played through keys, a save that the storage refuses, a save kept in IndexedDB
+// across a reload (and across another tab's storing) and loaded again, the normal end, and the run-time
+// error of a damaged saved game shown on the page.
 // Usage: node web_game_test.js [DIRECTORY] (default: build/web of the repository).
 import fs from 'node:fs';
 import os from 'node:os';
@@ -97,6 +98,11 @@ try {
 
   await check(await openPage(page, url), 'the first frame on canvas#screen shows the frame on green');
 
+  // A second tab of the page, opened before anything is saved.
+  const otherTab = await browser.newPage();
+  await check(await openPage(otherTab, url), 'a second tab shows the page');
+  await page.bringToFront();
+
   // PrintScreen downloads the screen as screen0001.png, 640 x 350.
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'web-game-downloads-'));
   const session = await page.createCDPSession();
@@ -161,6 +167,13 @@ try {
     await check(record !== null && record.length === 439 && record.slice(0, 6).join() === round2,
                 `GAME7.pty in IndexedDB holds the 439 bytes of round 2 (${record ? record.slice(0, 6) : 'none'})`);
 
+    // The other tab stores what it changed, which is nothing: the game saved here stays.
+    const otherStored = await otherTab.evaluate(() => Module.persistFiles());
+    const kept = await storedFile(page, 'GAME7.pty');
+    await check(otherStored === 0 && kept !== null && kept.slice(0, 6).join() === round2,
+                "storing another tab's files keeps the game saved in this one");
+    await otherTab.close();
+
     // A new visit: the saved game loads again; then Done ends the program on the page.
     if (await check(await openPage(page, url), 'the page starts again after a reload')) {
       await page.keyboard.type('17');
@@ -180,7 +193,7 @@ try {
       await page.keyboard.press('Enter');
       const text = await endText(page);
       await check(text.includes('Runtime error 100 at reading GAME9.pty'), `the page shows the run-time error ("${text}")`);
-      await page.click('#start-again');
+      await page.click('#start-again').catch(() => null);
       await check(await waitFor(page, frame), '"Start again" starts the game again');
     }
   }

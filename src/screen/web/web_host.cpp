@@ -29,7 +29,7 @@ class WebHost : public Host {
   bool OpenGraphics(std::string& reason) override {
     open_ = web_open_screen() != 0;
     if (!open_) reason = "the page has no 2D canvas#screen";
-    presentedChanges_ = Screen().changes - 1;
+    needPresent_ = true;
     return open_;
   }
 
@@ -65,7 +65,7 @@ class WebHost : public Host {
  private:
   void PresentIfChanged() {
     const Framebuffer& screen = Screen();
-    if (!open_ || screen.changes == presentedChanges_) return;
+    if (!open_ || (!needPresent_ && screen.changes == presentedChanges_)) return;
     for (std::size_t i = 0; i < screen.pixels.size(); ++i) {
       const std::uint32_t rgb = ShownColor(screen, screen.pixels[i]);
       rgba_[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
@@ -75,9 +75,11 @@ class WebHost : public Host {
     }
     web_show_pixels(rgba_.data(), kScreenWidth, kScreenHeight);
     presentedChanges_ = screen.changes;
+    needPresent_ = false;
   }
 
   bool open_ = false;
+  bool needPresent_ = true;
   std::uint64_t presentedChanges_ = 0;
   DelayPacer pacer_;
   std::array<std::uint8_t, 4 * kScreenWidth * kScreenHeight> rgba_{};

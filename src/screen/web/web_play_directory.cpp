@@ -1,5 +1,6 @@
 #include "screen/web/web_play_directory.h"
 
+#include <emscripten.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@ namespace {
 // Where web.cmake embeds the repository's STREETS.DAT, and where the page keeps its files.
 constexpr const char* kDeliveredStreets = "/delivered/STREETS.DAT";
 constexpr const char* kPlayDirectory = "/play";
+
+EM_JS(void, web_play_directory_loaded, (), { Module.playDirectoryLoaded(); });
 
 }  // namespace
 
@@ -23,4 +26,6 @@ void EnterPlayDirectory() {
     std::filesystem::copy_file(kDeliveredStreets, play / "STREETS.DAT", error);
   }
   std::filesystem::current_path(play, error);
+  // The delivered STREETS.DAT counts as stored: it goes to IndexedDB only once it is changed.
+  web_play_directory_loaded();
 }

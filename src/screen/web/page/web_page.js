@@ -1,12 +1,85 @@
 // The page's side of a program built for the browser, shared by the game's and the editor's pages
 // (linked with --pre-js): the play directory kept in IndexedDB, the keyboard, the end of the program.
 
-// /play lives in IndexedDB; it is loaded before main, and SyncDirectory (src/data/web) writes it back.
-// Without IndexedDB the files stay in memory and saves fail with an error number.
+// /play lives in IndexedDB (emscripten's IDBFS); it is loaded before main. Writing it back does not mirror
+// the whole folder as IDBFS would, which would undo what other pages of the site (another tab, the
+// editor) stored meanwhile: it stores the files this page changed since it loaded or last stored them, and
+// deletes those it removed, in one transaction that is all or nothing. Without IndexedDB the files stay in
+// memory and saves fail with an error number.
+const play = {mount: null, known: new Map()};  // known: path -> the timestamp IndexedDB has from this page
+
+function playLocalEntries() {
+  let entries = {};
+  IDBFS.getLocalSet(play.mount, (error, local) => {
+    if (!error) entries = local.entries;
+  });
+  return entries;
+}
+
+// What /play holds now counts as stored (main calls it once the delivered STREETS.DAT is in place).
+Module.playDirectoryLoaded = () => {
+  play.known.clear();
+  const local = playLocalEntries();
+  for (const path of Object.keys(local)) play.known.set(path, local[path].timestamp.getTime());
+};
+
+function storePlayChanges(callback) {
+  const local = playLocalEntries();
+  const changed = Object.keys(local).filter(path => play.known.get(path) !== local[path].timestamp.getTime());
+  const removed = [...play.known.keys()].filter(path => !(path in local));
+  if (changed.length === 0 && removed.length === 0) return callback(null);
+  IDBFS.getDB(play.mount.mountpoint, (error, db) => {
+    if (error) return callback(error);
+    let transaction;
+    try {
+      transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+    } catch (e) {
+      return callback(e);
+    }
+    const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+    let failure = null;
+    const fail = e => {
+      if (failure) return;
+      failure = e || new Error('IndexedDB refused the write');
+      try {
+        transaction.abort();
+      } catch (ignored) {
+        // Already finished: onabort or oncomplete reports it.
+      }
+    };
+    transaction.oncomplete = () => {
+      if (failure) return callback(failure);
+      for (const path of changed) play.known.set(path, local[path].timestamp.getTime());
+      for (const path of removed) play.known.delete(path);
+      callback(null);
+    };
+    transaction.onabort = () => callback(failure || transaction.error || new Error('IndexedDB aborted the write'));
+    for (const path of changed.sort()) {
+      IDBFS.loadLocalEntry(path, (e, entry) => {
+        if (e) return fail(e);
+        IDBFS.storeRemoteEntry(store, path, entry, stored => stored && fail(stored));
+      });
+    }
+    for (const path of removed.sort().reverse()) {
+      try {
+        IDBFS.removeRemoteEntry(store, path, gone => gone && fail(gone));
+      } catch (e) {
+        fail(e);
+      }
+    }
+  });
+}
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
   FS.mkdir('/play');
-  FS.mount(IDBFS, {}, '/play');
+  play.mount = FS.mount(IDBFS, {}, '/play').mount;
+  // Both FS.syncfs and emscripten's fsync come here.
+  const loadOrMirror = IDBFS.syncfs;
+  IDBFS.syncfs = (mount, populate, callback) => {
+    if (populate || mount !== play.mount) return loadOrMirror(mount, populate, callback);
+    storePlayChanges(callback);
+  };
   addRunDependency('play-directory');
   FS.syncfs(true, error => {
     if (error) console.error('Loading the files kept in the browser failed:', error);
@@ -14,7 +87,8 @@ Module.preRun.push(() => {
   });
 });
 
-// Writes the files of /play to IndexedDB; resolves to 0 or an error number (SyncDirectory's).
+// Stores the changes of /play in IndexedDB; resolves to 0 or an error number (SyncDirectory's): 101 for a
+// full storage (a short write, as for a full disk natively), 5 (an input/output error) otherwise.
 Module.persistFiles = () => new Promise(resolve => {
   FS.syncfs(false, error => {
     if (!error) {
