@@ -100,8 +100,7 @@ target_link_libraries(game PRIVATE gamecore webhost)
 # The Files part of the game's page: its exports are an object of the program, so that they are kept.
 set(WEB_FILES_DIR ${CMAKE_SOURCE_DIR}/src/data/web)
 target_sources(game PRIVATE ${WEB_FILES_DIR}/upload_exports.cpp)
-web_page(game PRE_JS ${WEB_PAGE_DIR}/game_page.js ${WEB_FILES_DIR}/page/play_lock.js
-                      ${WEB_FILES_DIR}/page/files_page.js
+web_page(game PRE_JS ${WEB_PAGE_DIR}/game_page.js ${WEB_FILES_DIR}/page/files_page.js
          FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_FILES_DIR}/page/files.css)
 
 # The street editor's page beside the game's.

@@ -29,5 +29,5 @@ target_link_libraries(webtexthost PUBLIC textscreen web_platform)
 
 add_executable(streetedit src/main/web_streetedit_main.cpp)
 target_link_libraries(streetedit PRIVATE editor webtexthost)
-web_page(streetedit PRE_JS ${WEBTEXT_DIR}/page/editor_page.js ${CMAKE_SOURCE_DIR}/src/data/web/page/play_lock.js
+web_page(streetedit PRE_JS ${WEBTEXT_DIR}/page/editor_page.js
          FILES ${WEBTEXT_DIR}/page/editor.html ${WEBTEXT_DIR}/page/editor.css)

@@ -1,8 +1,7 @@
 // The street editor's page and the Files part of the game's page in headless Chromium: a street of block
 // D renamed through keys in editor.html and shown on the game's board after a new game, as the native
 // game draws it; a saved game of the native game uploaded, loaded, downloaded byte for byte; short and
-// damaged uploads refused with nothing stored; the delivered names restored; a saved game deleted; a
-// second page of the site kept waiting while another one is open.
+// damaged uploads refused with nothing stored; the delivered names restored; a saved game deleted.
 // Usage: node web_files_test.js NATIVE_BUILD [DIRECTORY] (default: build/web of the repository), where
 // NATIVE_BUILD holds tests/e2e/board_label and tests/e2e/native_save.
 import {execFileSync} from 'node:child_process';
@@ -228,16 +227,6 @@ try {
   await page.click('#files-close');
   await page.click('#start-again');
   check(await waitFor(page, frame), 'the game starts again with the delivered names');
-
-  // The editor opened in a second tab while the game's page is open waits for it, then starts by itself.
-  const second = await browser.newPage();
-  second.on('pageerror', error => errors.push(error.message));
-  await second.goto(url + 'editor.html');
-  check(await second.waitForSelector('#play-lock-notice', {timeout: 10000}).then(() => true, () => false),
-        'a second page of the site says that it waits for the other one');
-  check(!(await screenText(second)).includes('First Letter'), 'the second page does not start meanwhile');
-  await page.close();
-  check(await waitForText(second, screenText, 'First Letter'), 'the second page starts once the first is closed');
 
   check(errors.length === 0, `no script errors on the pages ${errors.join('; ')}`);
   fs.rmSync(native, {recursive: true});
