@@ -4,8 +4,6 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace {
-
 // A glyph whose bounds do not hold its strokes (triplex 'J' comes with zero width) is given the
 // strokes' extent and a margin of 2 units each side.
 void WidenToInk(HersheyGlyph& glyph) {
@@ -22,8 +20,6 @@ void WidenToInk(HersheyGlyph& glyph) {
     glyph.right = high + kMargin;
   }
 }
-
-}  // namespace
 
 // Per glyph a 5-column number, a 3-column vertex count, then that many pairs of characters offset by
 // 'R': the left and right bounds first, " R" lifting the pen. A glyph longer than a line continues on

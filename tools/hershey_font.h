@@ -18,6 +18,9 @@ struct HersheyGlyph {
   std::vector<Stroke> strokes;
 };
 
+// A glyph whose bounds do not hold its strokes is given the strokes' extent and a margin each side.
+void WidenToInk(HersheyGlyph& glyph);
+
 // The glyphs of a .jhf file in file order: ASCII 32 first, then one after another.
 std::vector<HersheyGlyph> ReadJhf(const std::string& path);
 

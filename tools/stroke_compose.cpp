@@ -27,7 +27,7 @@ struct Siblings {
 };
 
 const Siblings& SiblingsOf(StrokeFamily family) {
-  static const Siblings small{"futural.jhf", true, "greeks.jhf", "b", "scripts.jhf", "scripts.jhf"};
+  static const Siblings small{"futural.jhf", true, "greeks.jhf", "b", "timesi.jhf", "scripts.jhf"};
   static const Siblings triplex{"timesrb.jhf", false, "greekc.jhf", "b", "timesib.jhf", "scriptc.jhf"};
   static const Siblings gothic{"gothiceng.jhf", false, "gothgrt.jhf", "sz", "timesib.jhf", "scriptc.jhf"};
   switch (family) {
@@ -144,7 +144,7 @@ enum class Accent { kAcute, kGrave, kCircumflex, kDiaeresis, kRing, kTilde, kCed
 struct Font {
   std::string directory;
   std::vector<HersheyGlyph> glyphs;  // ASCII 32 onwards, as the file has them
-  int capTop = 0, baseline = 0, xHeight = 0, fontTop = 0;
+  int capTop = 0, baseline = 0, xHeight = 0, fontTop = 0, fontBottom = 0;
   Strokes acute, grave, circumflex, dot, ring, tilde, comma, hyphen, bar, doubleBar;
   std::map<std::string, std::vector<HersheyGlyph>> siblings;
 
@@ -179,6 +179,8 @@ Font LoadFont(StrokeFamily family, const std::string& path) {
   font.xHeight = InkOf(font.Glyph('x').strokes).top;
   font.fontTop = INT_MAX;
   for (char c = '!'; c <= '~'; ++c) font.fontTop = std::min(font.fontTop, InkOf(font.Glyph(c).strokes).top);
+  for (char c = 'a'; c <= 'z'; ++c)
+    font.fontBottom = std::max(font.fontBottom, InkOf(font.Glyph(c).strokes).bottom);
 
   const Siblings& siblings = SiblingsOf(family);
   font.circumflex = font.SiblingGlyph(siblings.accents, '^').strokes;
@@ -197,9 +199,9 @@ Font LoadFont(StrokeFamily family, const std::string& path) {
 }
 
 // The base letter with the accent placed over it (the cedilla under it): over a lower-case letter
-// between the x-height and the capitals' top (the dots of a diaeresis where the i has its dot), over a
-// capital above the capitals within the font's top. A stroke's slant and a tilde's wave are stretched to their box, so that they read at
-// small sizes; rings and dots keep their shape.
+// between the x-height and the capitals' top (a tilde and the dots of a diaeresis where the i has its
+// dot, clear of the letter), over a capital above the capitals within the font's top. A stroke's slant and a tilde's wave are stretched to
+// their box, so that they read at small sizes; rings and dots keep their shape.
 HersheyGlyph WithAccent(const Font& font, HersheyGlyph glyph, Accent accent, bool capital) {
   if (accent == Accent::kCedilla) {
     const double x = BandCentre(glyph.strokes, font.baseline - 3, font.baseline);
@@ -222,7 +224,7 @@ HersheyGlyph WithAccent(const Font& font, HersheyGlyph glyph, Accent accent, boo
       mark = Stretched(font.circumflex, 8, std::min(height, 4.0), x, bottom);
       break;
     case Accent::kTilde:
-      mark = Stretched(font.tilde, 9, std::min(height, 3.0), x, bottom);
+      mark = Stretched(font.tilde, 9, std::min(height, 3.0), x, capital ? bottom : InkOf(font.dot).bottom);
       break;
     case Accent::kRing:
       mark = Placed(font.ring, height, std::min(height, 5.0), x, bottom, Anchor::kBottom);
@@ -279,6 +281,17 @@ HersheyGlyph Crossed(const HersheyGlyph& base, const Strokes& mark, double width
   return glyph;
 }
 
+// A sibling font's glyph, shrunk about its baseline where it reaches past the font's top or its letters'
+// descenders.
+HersheyGlyph WithinFont(const Font& font, HersheyGlyph glyph) {
+  const Ink ink = InkOf(glyph.strokes);
+  const double scale =
+      std::min({1.0, (font.baseline - font.fontTop) / std::max(1.0, 1.0 * (font.baseline - ink.top)),
+                (font.fontBottom - font.baseline) / std::max(1.0, 1.0 * (ink.bottom - font.baseline))});
+  if (scale < 1) glyph.strokes = Mapped(glyph.strokes, scale, scale, 0, font.baseline, 0, font.baseline);
+  return glyph;
+}
+
 struct AccentedLetter {
   int code;
   char base;
@@ -319,18 +332,19 @@ std::vector<HersheyGlyph> BuildStrokeCodePage(StrokeFamily family, const std::st
   const HersheyGlyph& c = font.Glyph('c');
   page[155] = Crossed(c, font.bar, 1, font.baseline - font.xHeight + 6, BandCentre(c.strokes, 0, 2),
                       font.xHeight - 3);
-  const HersheyGlyph& pound = font.SiblingGlyph(siblings.pound, 'L');
+  const HersheyGlyph pound = WithinFont(font, font.SiblingGlyph(siblings.pound, 'L'));
   page[156] = Crossed(pound, font.hyphen, 8, 1, InkOf(pound.strokes).CentreX() - 1, 0);
   const HersheyGlyph& y = font.Glyph('Y');
   page[157] = Crossed(y, font.doubleBar, 10, 5, BandCentre(y.strokes, font.baseline - 3, font.baseline), 0);
   page[158] = Joined({font.Glyph('P'), font.Glyph('t')}, 0);
-  page[159] = font.SiblingGlyph(siblings.florin, 'f');
+  page[159] = WithinFont(font, font.SiblingGlyph(siblings.florin, 'f'));
   page[166] = Ordinal(font, 'a');
   page[167] = Ordinal(font, 'o');
 
   std::vector<HersheyGlyph> sharpS;
   for (const char* s = siblings.sharpSChars; *s != '\0'; ++s)
     sharpS.push_back(font.SiblingGlyph(siblings.sharpS, *s));
-  page[225] = Joined(sharpS, 3);
+  page[225] = WithinFont(font, Joined(sharpS, 3));
+  for (HersheyGlyph& glyph : page) WidenToInk(glyph);
   return page;
 }
