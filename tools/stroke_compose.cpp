@@ -1,7 +1,6 @@
 #include "stroke_compose.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -198,10 +197,11 @@ Font LoadFont(StrokeFamily family, const std::string& path) {
   return font;
 }
 
-// The base letter with the accent placed over it (the cedilla under it): over a lower-case letter
-// between the x-height and the capitals' top (a tilde and the dots of a diaeresis where the i has its
-// dot, clear of the letter), over a capital above the capitals within the font's top. A stroke's slant and a tilde's wave are stretched to
-// their box, so that they read at small sizes; rings and dots keep their shape.
+// The base letter with the accent placed over it (the cedilla under it). Over a lower-case letter the
+// accent lies between the x-height and the capitals' top, a tilde and the dots of a diaeresis as high as
+// the dot on the i, clear of the letter; over a capital it lies above the capitals within the font's top.
+// A stroke's slant and a tilde's wave are stretched to their box, so that they read at small sizes; rings
+// and dots keep their shape.
 HersheyGlyph WithAccent(const Font& font, HersheyGlyph glyph, Accent accent, bool capital) {
   if (accent == Accent::kCedilla) {
     const double x = BandCentre(glyph.strokes, font.baseline - 3, font.baseline);
@@ -326,22 +326,22 @@ std::vector<HersheyGlyph> BuildStrokeCodePage(StrokeFamily family, const std::st
     if (letter.base == 'i') base.strokes = StrokesOfI(font, false);
     page[letter.code] = WithAccent(font, base, letter.accent, capital);
   }
-  page[145] = Joined({font.Glyph('a'), font.Glyph('e')}, 2);
-  page[146] = Joined({font.Glyph('A'), font.Glyph('E')}, 6);
+  page[145] = Joined({font.Glyph('a'), font.Glyph('e')}, 2);  // æ
+  page[146] = Joined({font.Glyph('A'), font.Glyph('E')}, 6);  // Æ
 
-  const HersheyGlyph& c = font.Glyph('c');
+  const HersheyGlyph& c = font.Glyph('c');  // ¢ £ ¥: c, L and Y crossed
   page[155] = Crossed(c, font.bar, 1, font.baseline - font.xHeight + 6, BandCentre(c.strokes, 0, 2),
                       font.xHeight - 3);
   const HersheyGlyph pound = WithinFont(font, font.SiblingGlyph(siblings.pound, 'L'));
   page[156] = Crossed(pound, font.hyphen, 8, 1, InkOf(pound.strokes).CentreX() - 1, 0);
   const HersheyGlyph& y = font.Glyph('Y');
   page[157] = Crossed(y, font.doubleBar, 10, 5, BandCentre(y.strokes, font.baseline - 3, font.baseline), 0);
-  page[158] = Joined({font.Glyph('P'), font.Glyph('t')}, 0);
+  page[158] = Joined({font.Glyph('P'), font.Glyph('t')}, 0);  // the peseta sign, Pt
   page[159] = WithinFont(font, font.SiblingGlyph(siblings.florin, 'f'));
-  page[166] = Ordinal(font, 'a');
-  page[167] = Ordinal(font, 'o');
+  page[166] = Ordinal(font, 'a');  // ª
+  page[167] = Ordinal(font, 'o');  // º
 
-  std::vector<HersheyGlyph> sharpS;
+  std::vector<HersheyGlyph> sharpS;  // ß
   for (const char* s = siblings.sharpSChars; *s != '\0'; ++s)
     sharpS.push_back(font.SiblingGlyph(siblings.sharpS, *s));
   page[225] = WithinFont(font, Joined(sharpS, 3));
