@@ -19,6 +19,19 @@ while(FONT_FILES)
   list(APPEND FONT_INPUTS ${font_file})
 endwhile()
 
+add_executable(font_gen ${CMAKE_SOURCE_DIR}/tools/font_gen.cpp)
+target_include_directories(font_gen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(font_gen PRIVATE ZLIB::ZLIB)
+
+set(FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/fonts_data.cpp)
+add_custom_command(
+  OUTPUT ${FONT_SOURCES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND font_gen ${FONT_SOURCES} ${FONT_INPUTS}
+  DEPENDS font_gen ${FONT_INPUTS}
+  COMMENT "Generating the fonts from Debian's font files"
+  VERBATIM)
+
 # The stroked fonts take accents and the glyphs they lack from sibling fonts in the same directory.
 set(HERSHEY_SIBLINGS futural timesrb timesib gothiceng gothgrt greeks greekc scripts scriptc)
 set(FONT_SIBLINGS)
@@ -30,17 +43,4 @@ foreach(sibling ${HERSHEY_SIBLINGS})
   endif()
   list(APPEND FONT_SIBLINGS ${font_file})
 endforeach()
-
-add_executable(font_gen ${CMAKE_SOURCE_DIR}/tools/font_gen.cpp ${CMAKE_SOURCE_DIR}/tools/hershey_font.cpp
-                        ${CMAKE_SOURCE_DIR}/tools/stroke_compose.cpp)
-target_include_directories(font_gen PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(font_gen PRIVATE ZLIB::ZLIB)
-
-set(FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/fonts_data.cpp)
-add_custom_command(
-  OUTPUT ${FONT_SOURCES}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND font_gen ${FONT_SOURCES} ${FONT_INPUTS}
-  DEPENDS font_gen ${FONT_INPUTS} ${FONT_SIBLINGS}
-  COMMENT "Generating the fonts from Debian's font files"
-  VERBATIM)
+add_custom_command(OUTPUT ${FONT_SOURCES} APPEND DEPENDS ${FONT_SIBLINGS})

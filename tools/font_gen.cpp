@@ -3,7 +3,7 @@
 // The 8 x 8 font of code page 437 takes codes 0-127 and the box drawing 176-223 from ALT_8X8 (the IBM PC
 // look), every other code through the Unicode table of UNICODE_8X8, and the few characters that font
 // lacks from CP865_8X8, whose code page agrees with 437 there. The stroked fonts are Hershey .jhf files
-// whose glyphs stand for ASCII 32 to 126 in order; tools/stroke_compose.cpp adds the letters above 127
+// whose glyphs stand for ASCII 32 to 126 in order; cp437_strokes.h adds the letters above 127
 // from them and from the sibling fonts of their directory.
 
 #include <zlib.h>
@@ -20,9 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "cp437_strokes.h"
 #include "data/cp437.h"
-#include "hershey_font.h"
-#include "stroke_compose.h"
 
 namespace {
 

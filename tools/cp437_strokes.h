@@ -1,12 +1,21 @@
-#include "stroke_compose.h"
+#pragma once
+// The stroked fonts' glyphs for all 256 codes of code page 437: ASCII as the font's .jhf file has it,
+// the letters and currency signs above 127 that a street name can hold composed from the font's own
+// strokes (accents placed over the base letter) or taken from a sibling font of the same Hershey family.
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
-namespace {
+#include "hershey_font.h"
+
+enum class StrokeFamily { kTriplex, kSmall, kGothic };
+
+namespace stroke_detail {
 
 constexpr int kCodes = 256;
 constexpr int kFirstAscii = 32;
@@ -25,7 +34,7 @@ struct Siblings {
   const char* pound;   // its 'L', crossed with the font's hyphen, stands for the pound
 };
 
-const Siblings& SiblingsOf(StrokeFamily family) {
+inline const Siblings& SiblingsOf(StrokeFamily family) {
   static const Siblings small{"futural.jhf", true, "greeks.jhf", "b", "timesi.jhf", "scripts.jhf"};
   static const Siblings triplex{"timesrb.jhf", false, "greekc.jhf", "b", "timesib.jhf", "scriptc.jhf"};
   static const Siblings gothic{"gothiceng.jhf", false, "gothgrt.jhf", "sz", "timesib.jhf", "scriptc.jhf"};
@@ -45,7 +54,7 @@ struct Ink {
   double CentreX() const { return (left + right) / 2.0; }
 };
 
-Ink InkOf(const Strokes& strokes) {
+inline Ink InkOf(const Strokes& strokes) {
   Ink ink;
   for (const Stroke& stroke : strokes) {
     for (const StrokeVertex& v : stroke) {
@@ -60,7 +69,7 @@ Ink InkOf(const Strokes& strokes) {
 }
 
 // The middle of the ink lying between the heights y0 and y1 (y0 < y1), lines counted where they cross.
-double BandCentre(const Strokes& strokes, double y0, double y1) {
+inline double BandCentre(const Strokes& strokes, double y0, double y1) {
   double low = INFINITY, high = -INFINITY;
   const auto take = [&](double x) {
     low = std::min(low, x);
@@ -86,8 +95,8 @@ double BandCentre(const Strokes& strokes, double y0, double y1) {
 }
 
 // Each point v becomes to + (v - from) * scale, across and down; repeated points merge.
-Strokes Mapped(const Strokes& strokes, double scaleX, double scaleY, double fromX, double fromY, double toX,
-               double toY) {
+inline Strokes Mapped(const Strokes& strokes, double scaleX, double scaleY, double fromX, double fromY,
+                      double toX, double toY) {
   Strokes result;
   for (const Stroke& stroke : strokes) {
     Stroke mapped;
@@ -101,14 +110,15 @@ Strokes Mapped(const Strokes& strokes, double scaleX, double scaleY, double from
   return result;
 }
 
-Strokes Shifted(const Strokes& strokes, double dx, double dy) {
+inline Strokes Shifted(const Strokes& strokes, double dx, double dy) {
   return Mapped(strokes, 1, 1, 0, 0, dx, dy);
 }
 
 enum class Anchor { kTop, kBottom };
 
 // Scaled to fit width x height, with the ink's top or bottom centre at (x, y).
-Strokes Placed(const Strokes& strokes, double width, double height, double x, double y, Anchor anchor) {
+inline Strokes Placed(const Strokes& strokes, double width, double height, double x, double y,
+                      Anchor anchor) {
   const Ink ink = InkOf(strokes);
   const double scale =
       std::min(width / std::max(1, ink.right - ink.left), height / std::max(1, ink.bottom - ink.top));
@@ -116,18 +126,18 @@ Strokes Placed(const Strokes& strokes, double width, double height, double x, do
 }
 
 // Scaled across and down to fill width x height, with the ink's bottom centre at (x, bottom).
-Strokes Stretched(const Strokes& strokes, double width, double height, double x, double bottom) {
+inline Strokes Stretched(const Strokes& strokes, double width, double height, double x, double bottom) {
   const Ink ink = InkOf(strokes);
   return Mapped(strokes, width / std::max(1, ink.right - ink.left),
                 height / std::max(1, ink.bottom - ink.top), ink.CentreX(), ink.bottom, x, bottom);
 }
 
-void Append(Strokes& to, const Strokes& more) {
+inline void Append(Strokes& to, const Strokes& more) {
   to.insert(to.end(), more.begin(), more.end());
 }
 
 // The strokes lying, on average, right of the ink's middle.
-Strokes RightHalf(const Strokes& strokes) {
+inline Strokes RightHalf(const Strokes& strokes) {
   const double middle = InkOf(strokes).CentreX();
   Strokes result;
   for (const Stroke& stroke : strokes) {
@@ -159,7 +169,7 @@ struct Font {
 };
 
 // The strokes of 'i' above the x-height: the font's dot over a letter; and 'i' without them.
-Strokes StrokesOfI(const Font& font, bool dot) {
+inline Strokes StrokesOfI(const Font& font, bool dot) {
   Strokes result;
   for (const Stroke& stroke : font.Glyph('i').strokes) {
     if ((InkOf({stroke}).bottom < font.xHeight - 1) == dot) result.push_back(stroke);
@@ -167,7 +177,7 @@ Strokes StrokesOfI(const Font& font, bool dot) {
   return result;
 }
 
-Font LoadFont(StrokeFamily family, const std::string& path) {
+inline Font LoadFont(StrokeFamily family, const std::string& path) {
   Font font;
   font.directory = path.substr(0, path.find_last_of('/') + 1);
   font.glyphs = ReadJhf(path);
@@ -202,7 +212,7 @@ Font LoadFont(StrokeFamily family, const std::string& path) {
 // the dot on the i, clear of the letter; over a capital it lies above the capitals within the font's top.
 // A stroke's slant and a tilde's wave are stretched to their box, so that they read at small sizes; rings
 // and dots keep their shape.
-HersheyGlyph WithAccent(const Font& font, HersheyGlyph glyph, Accent accent, bool capital) {
+inline HersheyGlyph WithAccent(const Font& font, HersheyGlyph glyph, Accent accent, bool capital) {
   if (accent == Accent::kCedilla) {
     const double x = BandCentre(glyph.strokes, font.baseline - 3, font.baseline);
     Append(glyph.strokes, Placed(font.comma, 5, 6, x, font.baseline - 1, Anchor::kTop));
@@ -247,7 +257,7 @@ HersheyGlyph WithAccent(const Font& font, HersheyGlyph glyph, Accent accent, boo
 }
 
 // Glyphs side by side, each one's ink starting `overlap` units inside the ink of the one before.
-HersheyGlyph Joined(const std::vector<HersheyGlyph>& parts, int overlap) {
+inline HersheyGlyph Joined(const std::vector<HersheyGlyph>& parts, int overlap) {
   HersheyGlyph joined = parts.front();
   int inkRight = InkOf(joined.strokes).right;
   for (std::size_t i = 1; i < parts.size(); ++i) {
@@ -260,7 +270,7 @@ HersheyGlyph Joined(const std::vector<HersheyGlyph>& parts, int overlap) {
 }
 
 // A small letter raised to the capitals' top and underlined: the ordinal indicators.
-HersheyGlyph Ordinal(const Font& font, char letter) {
+inline HersheyGlyph Ordinal(const Font& font, char letter) {
   const HersheyGlyph& base = font.Glyph(letter);
   constexpr double kScale = 0.6;
   const Ink ink = InkOf(base.strokes);
@@ -274,8 +284,8 @@ HersheyGlyph Ordinal(const Font& font, char letter) {
   return glyph;
 }
 
-HersheyGlyph Crossed(const HersheyGlyph& base, const Strokes& mark, double width, double height, double x,
-                     double y) {
+inline HersheyGlyph Crossed(const HersheyGlyph& base, const Strokes& mark, double width, double height,
+                            double x, double y) {
   HersheyGlyph glyph = base;
   Append(glyph.strokes, Placed(mark, width, height, x, y, Anchor::kTop));
   return glyph;
@@ -283,7 +293,7 @@ HersheyGlyph Crossed(const HersheyGlyph& base, const Strokes& mark, double width
 
 // A sibling font's glyph, shrunk about its baseline where it reaches past the font's top or its letters'
 // descenders.
-HersheyGlyph WithinFont(const Font& font, HersheyGlyph glyph) {
+inline HersheyGlyph WithinFont(const Font& font, HersheyGlyph glyph) {
   const Ink ink = InkOf(glyph.strokes);
   const double scale =
       std::min({1.0, (font.baseline - font.fontTop) / std::max(1.0, 1.0 * (font.baseline - ink.top)),
@@ -312,9 +322,13 @@ constexpr AccentedLetter kAccented[] = {
     {165, 'N', Accent::kTilde},
 };
 
-}  // namespace
+}  // namespace stroke_detail
 
-std::vector<HersheyGlyph> BuildStrokeCodePage(StrokeFamily family, const std::string& path) {
+// Reads the font at `path` and its siblings from the same directory. A code the font does not draw has
+// no strokes and a space's width.
+
+inline std::vector<HersheyGlyph> BuildStrokeCodePage(StrokeFamily family, const std::string& path) {
+  using namespace stroke_detail;
   Font font = LoadFont(family, path);
   const Siblings& siblings = SiblingsOf(family);
   std::vector<HersheyGlyph> page(kCodes, HersheyGlyph{font.Glyph(' ').left, font.Glyph(' ').right, {}});
