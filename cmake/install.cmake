@@ -15,3 +15,25 @@ endfunction()
 install_program(game ${PROJECT_NAME})
 install_program(streetedit ${PROJECT_NAME}-streetedit)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/STREETS.DAT DESTINATION ${PROGRAM_DATA_DIR})
+
+# The icons, made at build time from the game's own screen by tools/icon_gen.cpp.
+set(ICON_SIZES 16 32 48 64 128 256)
+set(ICON_DIR ${CMAKE_BINARY_DIR}/generated/icons)
+set(ICON_FILES)
+foreach(size ${ICON_SIZES})
+  list(APPEND ICON_FILES ${ICON_DIR}/${PROJECT_NAME}-${size}.png)
+endforeach()
+add_executable(icon_gen ${CMAKE_SOURCE_DIR}/tools/icon_gen.cpp)
+target_link_libraries(icon_gen PRIVATE gamecore headless)
+add_custom_command(
+  OUTPUT ${ICON_FILES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ICON_DIR}
+  COMMAND icon_gen ${ICON_DIR} ${ICON_SIZES}
+  DEPENDS icon_gen
+  COMMENT "Making the icons from the game's screen"
+  VERBATIM)
+add_custom_target(icons ALL DEPENDS ${ICON_FILES})
+foreach(size ${ICON_SIZES})
+  install(FILES ${ICON_DIR}/${PROJECT_NAME}-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${PROJECT_NAME}.png)
+endforeach()
