@@ -2,8 +2,9 @@
 # The installation as a user gets it: cmake --install into a temporary prefix, the menu entry, the metainfo
 # and the manual pages validated, the programs' arguments, the installed game started under Xvfb from an
 # empty directory with a fresh $HOME (its window at the largest 4:3 size on a 1024 x 768 screen, its play
-# directory made with STREETS.DAT, not a word on the terminal without a sound device), the Debian package
-# through lintian, and a build of the programs alone without GoogleTest and Google Benchmark.
+# directory made with STREETS.DAT, not a word on the terminal without a sound device), the installed editor
+# under tmux with XDG_DATA_HOME set, the Debian package through lintian, and a build of the programs alone
+# without GoogleTest and Google Benchmark.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/setup.sh" build test packaging || exit 1
@@ -21,9 +22,11 @@ check() { # check WHAT COMMAND...: passes when the command succeeds; shows its o
 }
 
 work=$(mktemp -d)
+socket="install-e2e-$$"
 xvfb_pid=
 game_pid=
 cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
@@ -132,6 +135,32 @@ if window=$(game_window "$game_pid"); then
   fi
 else
   fail "the installed game shows no window; stderr: $(cat "$work/game.err")"
+fi
+
+# The installed editor, started elsewhere with XDG_DATA_HOME set, edits the STREETS.DAT of its play directory.
+xdg=$work/xdg
+printf -v command 'cd %q && HOME=%q XDG_DATA_HOME=%q TERM=xterm %q; echo "exit $?"; sleep 600' \
+  "$empty" "$work/home2" "$xdg" "$editor"
+printf 'set -g status off\n' >"$work/tmux.conf"
+if TMUX= tmux -L "$socket" -f "$work/tmux.conf" new-session -d -s editor -x 80 -y 25 "$command"; then
+  for _ in $(seq 100); do
+    tmux -L "$socket" capture-pane -p -t editor | grep -q "First Letter" && break
+    sleep 0.1
+  done
+  tmux -L "$socket" send-keys -t editor q
+  for _ in $(seq 100); do
+    tmux -L "$socket" capture-pane -p -t editor | grep -q "^exit " && break
+    sleep 0.1
+  done
+  shown=$(tmux -L "$socket" capture-pane -p -t editor)
+  tmux -L "$socket" kill-server 2>/dev/null
+  if [[ $shown == *"exit 0"* ]] && cmp -s "$xdg/propertygame/STREETS.DAT" "$delivered" && [ ! -e "$work/home2" ]; then
+    pass "the installed editor plays in \$XDG_DATA_HOME/propertygame"
+  else
+    fail "the installed editor: $(ls -la "$xdg/propertygame" 2>&1); its pane: $shown"
+  fi
+else
+  fail "tmux does not start"
 fi
 
 # The Debian package: its Depends found from the programs' libraries, lintian without errors.
