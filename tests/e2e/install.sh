@@ -137,6 +137,16 @@ else
   fail "the installed game shows no window; stderr: $(cat "$work/game.err")"
 fi
 
+# Without a display: the Graphics Error on standard output, exit code 1, and nothing from the libraries.
+(cd "$empty" && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR HOME="$home" timeout 10 "$game" \
+  >"$work/nodisplay.out" 2>"$work/nodisplay.err")
+code=$?
+if [ $code -eq 1 ] && grep -q "^Graphics Error ! " "$work/nodisplay.out" && [ ! -s "$work/nodisplay.err" ]; then
+  pass "without a display: Graphics Error, exit code 1, nothing on standard error"
+else
+  fail "without a display: exit code $code; stdout: $(cat "$work/nodisplay.out"); stderr: $(cat "$work/nodisplay.err")"
+fi
+
 # The installed editor, started elsewhere with XDG_DATA_HOME set, edits the STREETS.DAT of its play directory.
 xdg=$work/xdg
 printf -v command 'cd %q && HOME=%q XDG_DATA_HOME=%q TERM=xterm %q; echo "exit $?"; sleep 600' \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -13,6 +14,14 @@ int CeilDiv(int a, int b) {
   return (a + b - 1) / b;
 }
 
+// The Wayland library finds its display through WAYLAND_DISPLAY, an absolute path or a name in
+// XDG_RUNTIME_DIR; without either it prints an error of its own to standard error.
+bool WaylandReachable() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return (display != nullptr && display[0] == '/') || (runtime != nullptr && runtime[0] != '\0');
+}
+
 // SDL falls back to drivers that show nothing when there is no display; those serve only when asked for
 // by name (SDL_VIDEODRIVER), so that without a display the window fails to open.
 void UseDisplayDriversOnly() {
@@ -20,6 +29,7 @@ void UseDisplayDriversOnly() {
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const std::string name = SDL_GetVideoDriver(i);
     if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+    if (name == "wayland" && !WaylandReachable()) continue;
     drivers += (drivers.empty() ? "" : ",") + name;
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
