@@ -182,6 +182,15 @@ if (cd "$build" && cpack -G DEB -B "$work/deb" >"$work/cpack.txt" 2>&1); then
   else
     fail "cpack -G DEB: the Depends miss a library: $depends"
   fi
+  # Unpacked elsewhere, the package's game still finds its STREETS.DAT beside its own directory.
+  dpkg-deb -x "$deb" "$work/unpacked"
+  (cd "$empty" && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR HOME="$work/home3" timeout 10 \
+    "$work/unpacked/usr/games/propertygame" >/dev/null 2>&1)
+  if cmp -s "$work/home3/.local/share/propertygame/STREETS.DAT" "$delivered"; then
+    pass "the package's game, unpacked under another prefix, gives a new play directory its STREETS.DAT"
+  else
+    fail "the unpacked package's game made no play directory with STREETS.DAT"
+  fi
   if lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1; then
     pass "lintian passes the package ($(grep -c '^W:' "$work/lintian.txt") warnings)"
   else
