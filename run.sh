@@ -1,14 +1,47 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game in the play directory (default: ./play).
-# The directory gets the delivered STREETS.DAT when it has none; an existing one is never overwritten.
+# Installs what building and running need, builds the programs and starts the game (or the street editor)
+# in the play directory (default: ./play), which gets the delivered STREETS.DAT when it has none; an
+# existing one is never overwritten. The build is the play preset's: no tests, warnings do not stop it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+
+usage() {
+  echo "Usage: ./run.sh [--editor] [DIRECTORY] | --help | --version"
+}
+
 program=game
-if [ "${1:-}" = "--editor" ]; then program=streetedit; shift; fi
-playdir=${1:-$root/play}
+playdir=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --help | -h)
+      usage
+      echo "Builds and starts the game in DIRECTORY (default: ./play), or with --editor the street editor."
+      echo "The directory is made and given the delivered STREETS.DAT when it has none."
+      exit 0 ;;
+    --version)
+      sed -n 's/^project(propertygame VERSION \([^ ]*\).*/propertygame \1/p' "$root/CMakeLists.txt"
+      echo "License GPL-2.0-or-later: GNU GPL version 2 or later <https://www.gnu.org/licenses/>."
+      exit 0 ;;
+    --editor) program=streetedit ;;
+    -*)
+      echo "run.sh: unknown option '$1'" >&2
+      usage >&2
+      exit 2 ;;
+    *)
+      if [ -n "$playdir" ]; then
+        echo "run.sh: one directory only" >&2
+        usage >&2
+        exit 2
+      fi
+      playdir=$1 ;;
+  esac
+  shift
+done
+playdir=${playdir:-$root/play}
+
 "$root/scripts/setup.sh" build
-(cd "$root" && cmake --preset dev >/dev/null && cmake --build --preset dev --target game streetedit)
-mkdir -p "$playdir"
-[ -e "$playdir/STREETS.DAT" ] || cp "$root/assets/STREETS.DAT" "$playdir/STREETS.DAT"
-cd "$playdir"
-exec "$root/build/dev/$program"
+(cd "$root" && cmake --preset play >/dev/null && cmake --build --preset play)
+mkdir -p -- "$playdir"
+[ -e "$playdir/STREETS.DAT" ] || cp -- "$root/assets/STREETS.DAT" "$playdir/STREETS.DAT"
+cd -- "$playdir"
+exec "$root/build/play/$program"

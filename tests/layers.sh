@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The source folders include only their own layer and the layers below it: data, then screen, then rules,
-# then flow; the editor stands on data and screen. Prints every include that breaks the order.
+# then flow; the editor stands on data and screen, the launch of both programs on data. Prints every include
+# that breaks the order.
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 
@@ -10,6 +11,7 @@ declare -A allowed=(
   [rules]="data screen rules"
   [flow]="data screen rules flow"
   [editor]="data screen editor"
+  [launch]="data launch"
 )
 
 broken=0
