@@ -16,4 +16,4 @@ add_library(editor STATIC ${EDITOR_SOURCES})
 target_link_libraries(editor PUBLIC textscreen streets)
 
 add_executable(streetedit src/main/streetedit_main.cpp)
-target_link_libraries(streetedit PRIVATE editor cursesterminal)
+target_link_libraries(streetedit PRIVATE editor cursesterminal launch)
