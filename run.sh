@@ -1,20 +1,53 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game in the play directory (default: ./play);
-# --web builds the web page instead and serves it on http://127.0.0.1:8000/.
-# The directory gets the delivered STREETS.DAT when it has none; an existing one is never overwritten.
+# Installs what building and running need, builds the programs and starts the game (or the street editor)
+# in the play directory (default: ./play), which gets the delivered STREETS.DAT when it has none; an
+# existing one is never overwritten. The build is the play preset's: no tests, warnings do not stop it.
+# --web builds the game as a web page instead (the web preset) and serves it on http://127.0.0.1:8000/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+
+usage() {
+  echo "Usage: ./run.sh [--editor] [DIRECTORY] | --web | --help | --version"
+}
+
 program=game
-if [ "${1:-}" = "--web" ]; then
-  "$root/scripts/setup.sh" build web
-  (cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
-  exec node "$root/scripts/serve_web.mjs" "$root/build/web" 8000
-fi
-if [ "${1:-}" = "--editor" ]; then program=streetedit; shift; fi
-playdir=${1:-$root/play}
+playdir=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --help | -h)
+      usage
+      echo "Builds and starts the game in DIRECTORY (default: ./play), or with --editor the street editor."
+      echo "The directory is made and given the delivered STREETS.DAT when it has none."
+      echo "--web builds the game as a web page and serves it on http://127.0.0.1:8000/."
+      exit 0 ;;
+    --version)
+      sed -n 's/^project(propertygame VERSION \([^ ]*\).*/propertygame \1/p' "$root/CMakeLists.txt"
+      echo "License GPL-2.0-or-later: GNU GPL version 2 or later <https://www.gnu.org/licenses/>."
+      exit 0 ;;
+    --editor) program=streetedit ;;
+    --web)
+      "$root/scripts/setup.sh" build web
+      (cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
+      exec node "$root/scripts/serve_web.mjs" "$root/build/web" 8000 ;;
+    -*)
+      echo "run.sh: unknown option '$1'" >&2
+      usage >&2
+      exit 2 ;;
+    *)
+      if [ -n "$playdir" ]; then
+        echo "run.sh: one directory only" >&2
+        usage >&2
+        exit 2
+      fi
+      playdir=$1 ;;
+  esac
+  shift
+done
+playdir=${playdir:-$root/play}
+
 "$root/scripts/setup.sh" build
-(cd "$root" && cmake --preset dev >/dev/null && cmake --build --preset dev --target game streetedit)
-mkdir -p "$playdir"
-[ -e "$playdir/STREETS.DAT" ] || cp "$root/assets/STREETS.DAT" "$playdir/STREETS.DAT"
-cd "$playdir"
-exec "$root/build/dev/$program"
+(cd "$root" && cmake --preset play >/dev/null && cmake --build --preset play)
+mkdir -p -- "$playdir"
+[ -e "$playdir/STREETS.DAT" ] || cp -- "$root/assets/STREETS.DAT" "$playdir/STREETS.DAT"
+cd -- "$playdir"
+exec "$root/build/play/$program"

@@ -22,4 +22,4 @@ add_library(textimage STATIC src/screen/webtext/text_image.cpp src/screen/webtex
 target_link_libraries(textimage PUBLIC textscreen)
 
 add_executable(streetedit src/main/streetedit_main.cpp)
-target_link_libraries(streetedit PRIVATE editor cursesterminal)
+target_link_libraries(streetedit PRIVATE editor cursesterminal launch)

@@ -35,3 +35,16 @@ add_custom_command(
   DEPENDS ${FONT_GEN} ${FONT_INPUTS}
   COMMENT "Generating the fonts from Debian's font files"
   VERBATIM)
+
+# The stroked fonts take accents and the glyphs they lack from sibling fonts in the same directory.
+set(HERSHEY_SIBLINGS futural timesrb timesib gothiceng gothgrt greeks greekc scripts scriptc)
+set(FONT_SIBLINGS)
+foreach(sibling ${HERSHEY_SIBLINGS})
+  set(font_file /usr/share/hershey-fonts/${sibling}.jhf)
+  if(NOT EXISTS ${font_file})
+    message(FATAL_ERROR "Font file ${font_file} is missing: install the Debian package hershey-fonts-data "
+                        "(scripts/setup.sh installs every package the build needs).")
+  endif()
+  list(APPEND FONT_SIBLINGS ${font_file})
+endforeach()
+add_custom_command(OUTPUT ${FONT_SOURCES} APPEND DEPENDS ${FONT_SIBLINGS})

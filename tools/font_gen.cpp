@@ -3,7 +3,8 @@
 // The 8 x 8 font of code page 437 takes codes 0-127 and the box drawing 176-223 from ALT_8X8 (the IBM PC
 // look), every other code through the Unicode table of UNICODE_8X8, and the few characters that font
 // lacks from CP865_8X8, whose code page agrees with 437 there. The stroked fonts are Hershey .jhf files
-// whose glyphs stand for ASCII 32 to 126 in order.
+// whose glyphs stand for ASCII 32 to 126 in order; cp437_strokes.h adds the letters above 127
+// from them and from the sibling fonts of their directory.
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "cp437_strokes.h"
 #include "data/cp437.h"
 #include "psf_font.h"
 
@@ -54,89 +56,6 @@ std::array<Glyph, 256> BuildCodePage437(const BitmapFont& pcLook, const BitmapFo
   return result;
 }
 
-struct HersheyGlyph {
-  int left = 0;
-  int right = 0;
-  std::vector<std::pair<int, int>> points;  // pen up as {kPenUpMark, 0}
-};
-constexpr int kPenUpMark = -128;
-
-// A glyph whose bounds do not hold its strokes (triplex 'J' comes with zero width) is given the
-// strokes' extent and a margin of 2 units each side.
-void WidenToInk(HersheyGlyph& glyph) {
-  constexpr int kMargin = 2;
-  int low = glyph.left, high = glyph.right;
-  for (const auto& [x, y] : glyph.points) {
-    if (x == kPenUpMark) continue;
-    low = std::min(low, x);
-    high = std::max(high, x);
-  }
-  if (low < glyph.left || high > glyph.right) {
-    glyph.left = low - kMargin;
-    glyph.right = high + kMargin;
-  }
-}
-
-// Reads a Hershey .jhf file: per glyph a 5-column number, a 3-column vertex count, then that many
-// pairs of characters offset by 'R': the left and right bounds first, " R" lifting the pen.
-// A glyph longer than a line continues on the following lines.
-std::vector<HersheyGlyph> ReadJhf(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) Fail("cannot open font file " + path);
-  std::vector<HersheyGlyph> glyphs;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(' ') == std::string::npos) continue;
-    if (line.size() < 10) Fail(path + ": short glyph line \"" + line + "\"");
-    const int vertices = std::stoi(line.substr(5, 3));
-    std::string body = line.substr(8);
-    while (body.size() < static_cast<std::size_t>(2 * vertices) && std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      body += line;
-    }
-    if (vertices < 1 || body.size() < static_cast<std::size_t>(2 * vertices)) {
-      Fail(path + ": glyph " + line.substr(0, 5) + " has fewer coordinates than its count");
-    }
-    HersheyGlyph glyph;
-    glyph.left = body[0] - 'R';
-    glyph.right = body[1] - 'R';
-    for (int v = 1; v < vertices; ++v) {
-      const char x = body[static_cast<std::size_t>(2 * v)], y = body[static_cast<std::size_t>(2 * v + 1)];
-      if (x == ' ' && y == 'R') {
-        glyph.points.emplace_back(kPenUpMark, 0);
-      } else {
-        glyph.points.emplace_back(x - 'R', y - 'R');
-      }
-    }
-    WidenToInk(glyph);
-    glyphs.push_back(std::move(glyph));
-  }
-  constexpr std::size_t kAscii = 95;
-  if (glyphs.size() < kAscii) Fail(path + " holds fewer than the 95 printable ASCII characters");
-  glyphs.resize(kAscii);
-  return glyphs;
-}
-
-void WriteStrokeFont(std::ostream& out, const std::string& name, const std::vector<HersheyGlyph>& glyphs) {
-  out << "\nnamespace {\nconstexpr StrokePoint k" << name << "Points[] = {\n";
-  std::size_t total = 0;
-  for (const HersheyGlyph& glyph : glyphs) {
-    for (const auto& [x, y] : glyph.points) out << "{" << x << ", " << y << "},";
-    total += glyph.points.size();
-    out << "\n";
-  }
-  if (total == 0) out << "{0, 0}";
-  out << "};\n}  // namespace\n\nconst StrokeFont k" << name << "Strokes = {{{\n";
-  std::size_t first = 0;
-  for (const HersheyGlyph& glyph : glyphs) {
-    out << "    {" << glyph.left << ", " << glyph.right << ", " << first << ", " << glyph.points.size()
-        << "},\n";
-    first += glyph.points.size();
-  }
-  out << "}},\n    k" << name << "Points};\n";
-}
-
 void Generate(const std::vector<std::string>& args) {
   const std::array<Glyph, 256> bitmap =
       BuildCodePage437(ReadPsf<8>(args[1]), ReadPsf<8>(args[2]), ReadPsf<8>(args[3]));
@@ -150,9 +69,9 @@ void Generate(const std::vector<std::string>& args) {
     out << "},\n";
   }
   out << "}};\n";
-  WriteStrokeFont(out, "Triplex", ReadJhf(args[4]));
-  WriteStrokeFont(out, "Small", ReadJhf(args[5]));
-  WriteStrokeFont(out, "Gothic", ReadJhf(args[6]));
+  WriteStrokeFont(out, "Triplex", BuildStrokeCodePage(StrokeFamily::kTriplex, args[4]));
+  WriteStrokeFont(out, "Small", BuildStrokeCodePage(StrokeFamily::kSmall, args[5]));
+  WriteStrokeFont(out, "Gothic", BuildStrokeCodePage(StrokeFamily::kGothic, args[6]));
   std::ofstream file(args[0], std::ios::trunc);
   file << out.str();
   if (!file.flush()) Fail("cannot write " + args[0]);

@@ -6,9 +6,6 @@
 
 #include "data/file_io.h"
 #include "data/halt.h"
-#include "screen/graphics/crt.h"
-#include "screen/graphics/graph.h"
-#include "screen/prompts.h"
 
 namespace {
 
@@ -88,12 +85,9 @@ bool IsFlag(std::uint8_t value) {
 
 }  // namespace
 
-void AskGameFileName() {
-  gs.textLineY = 10;
-  OutTextXY(1, 1, "Enter Game #");
-  ReadText('0', 'z');
-  gs.gameFileName = "GAME" + gs.messageText.str() + ".pty";
-  gs.gameNumber = gs.messageText.str();
+void NameSavedGame(std::string_view gameName) {
+  gs.gameFileName = "GAME" + std::string(gameName) + ".pty";
+  gs.gameNumber = gameName;
 }
 
 void FillSaveRecord(SaveRecord& record) {
@@ -141,14 +135,7 @@ SavedGameRead ReadSavedGame() {
   return SavedGameRead::loaded;
 }
 
-bool SaveGame() {
-  AskGameFileName();
+int WriteSavedGame() {
   FillSaveRecord(gs.saveRecord);
-  const int error = WriteRecord(gs.gameFileName.str(), gs.saveRecord);
-  if (error == 0) return true;
-  gs.messageText = "Save failed: " + std::to_string(error);
-  WriteLine(1, gs.messageText.str());
-  Beep();
-  Delay(2000);
-  return false;
+  return WriteRecord(gs.gameFileName.str(), gs.saveRecord);
 }

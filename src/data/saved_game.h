@@ -4,23 +4,24 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "data/game_state.h"
 
 using SaveRecord = std::array<std::uint8_t, kSaveRecordSize>;
 
-// Asks the game name at "Enter Game #" in the selected panel; sets gameNumber and gameFileName.
-void AskGameFileName();
-
-// Asks the name and writes the game. A failed write leaves any older file whole, reports the error number in
-// the selected panel and lets the game go on; the result tells whether the game was saved.
-bool SaveGame();
+// Sets gameNumber to the game name and gameFileName to the name of its file, each cut to 12 characters.
+void NameSavedGame(std::string_view gameName);
 
 // The record image of the game state, and the game state from a record.
 void FillSaveRecord(SaveRecord& record);
 void CopySaveRecord(const SaveRecord& record);
 // True when every value of the record that the game uses lies within the ranges of the game state.
 bool SaveRecordValid(const SaveRecord& record);
+
+// Fills saveRecord from the game state and writes it to gameFileName. A failed write leaves any older file
+// whole. Returns 0, or the error number.
+int WriteSavedGame();
 
 enum class SavedGameRead { loaded, notFound, damaged };
 // Reads gameFileName into saveRecord and the game state. A missing or unreadable file, or a damaged record,

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/game_state.h"
-#include "data/saved_game.h"
+#include "flow/save_game.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"

@@ -6,13 +6,32 @@
 #include "flow/round_loop.h"
 #include "flow/setup_menu.h"
 #include "flow/startup.h"
+#include "launch/play_directory.h"
+#include "launch/program_arguments.h"
 #include "screen/graphics/host.h"
 #include "screen/sdl/sdl_host.h"
 
-int main() {
+namespace {
+
+constexpr ProgramAbout kAbout = {
+    "propertygame",
+    "A property-trading board game for one to six players at one keyboard, in a window.\n"
+    "\n"
+    "It plays in the current directory when that holds STREETS.DAT; otherwise in\n"
+    "$XDG_DATA_HOME/propertygame (by default ~/.local/share/propertygame), which gets the\n"
+    "delivered STREETS.DAT on first start. Saved games and screenshots go there too.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and the licence and exit\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto code = AnswerArguments(argc, argv, kAbout)) return *code;
   const auto host = MakeSdlHost();
   UseHost(host.get());
   try {
+    EnterPlayDirectory(ChoosePlayDirectory(GatherPlayDirectoryFacts()));
     StartUp();
     SetupMenu();
     do {

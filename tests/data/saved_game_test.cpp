@@ -1,64 +1,16 @@
 #include "data/saved_game.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <vector>
 
-#include "data/halt.h"
-#include "flow/exit_menu.h"
-#include "flow/load_game.h"
-#include "flow/startup.h"
-#include "screen/panels.h"
 #include "support/file_bytes.h"
-#include "support/game_test.h"
-
-namespace fs = std::filesystem;
+#include "support/played_game.h"
 
 namespace {
 
-class SavedGameTest : public GameTest {
- protected:
-  // A game of three players on three blocks in the middle of play, with every table entry used.
-  void SetUpPlayedGame() {
-    StartGame(3, 3);
-    gs.publicCount = 2;
-    gs.capLevel = 5;
-    gs.roundNumber = 258;
-    gs.publicPos[1] = 12;
-    gs.publicPos[2] = 7;
-    gs.publicPos[5] = 3;
-    gs.position = {0, 4, 0, 11, 0, 0, 0};
-    gs.jailTurns[2] = 2;
-    gs.isOut[3] = 1;
-    gs.loan[1] = 1500;
-    gs.cash[1] = 0x01020304;
-    gs.cash[2] = -150;
-    gs.capitalised[6] = 1;
-    gs.owner[5] = 1;
-    gs.owner[6] = 1;
-    gs.owner[9] = 2;
-    gs.flats[5] = 9;
-    gs.hotels[5] = 42;
-    gs.flats[9] = 3;
-    gs.playerName[2] = "Zoe";
-  }
-
-  // Saves under the given name through the prompt.
-  bool Save(std::string_view name) {
-    SelectPanel(3);
-    ClearPanel();
-    host.TypeKeys(name);
-    host.TypeKeys("\r");
-    return SaveGame();
-  }
-};
+using SavedGameTest = PlayedGameTest;
 
 TEST_F(SavedGameTest, RecordHoldsTheFieldsAtTheirOffsetsLittleEndian) {
   SetUpPlayedGame();
@@ -91,130 +43,7 @@ TEST_F(SavedGameTest, RecordHoldsTheFieldsAtTheirOffsetsLittleEndian) {
   EXPECT_EQ(std::memcmp(&record[376 + 19], "Zoe", 3), 0);
 }
 
-TEST_F(SavedGameTest, EveryByteOfARecordComesBackIncludingMeaninglessOnes) {
-  SaveRecord original{};
-  for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<std::uint8_t>(i * 37 + 11);
-  original[0] = 6;
-  original[1] = 64;
-  original[2] = 32;
-  original[3] = 99;
-  for (int i = 6; i < 39; ++i) original[i] = static_cast<std::uint8_t>(i % 65);
-  for (int i = 39; i < 46; ++i) original[i] = static_cast<std::uint8_t>(i);
-  for (int i = 53; i < 60; ++i) original[i] = static_cast<std::uint8_t>(i % 2);
-  for (int s = 0; s <= 64; ++s) {
-    original[116 + s] = s % 3 == 0;
-    original[181 + s] = static_cast<std::uint8_t>(s % 7);
-    original[246 + s] = static_cast<std::uint8_t>(s % 10);
-  }
-  for (int p = 0; p <= 6; ++p) original[376 + 9 * p] = static_cast<std::uint8_t>(p + 2);
-  ASSERT_TRUE(SaveRecordValid(original));
-  WriteBytes(dir / "GAMEx.pty", {original.begin(), original.end()});
-
-  host.TypeKeys("x\r");
-  SelectPanel(3);
-  LoadGame();
-  fs::remove(dir / "GAMEx.pty");
-  ASSERT_TRUE(Save("x"));
-  EXPECT_EQ(ReadBytes(dir / "GAMEx.pty"), std::vector<std::uint8_t>(original.begin(), original.end()));
-}
-
-TEST_F(SavedGameTest, SaveAndLoadRestoreTheGameButNotTheBaseValues) {
-  SetUpPlayedGame();
-  gs.baseValue[5] = 60;
-  ASSERT_TRUE(Save("7"));
-  EXPECT_EQ(fs::file_size(dir / "GAME7.pty"), 439u);
-  const GameState saved = gs;
-
-  gs = GameState{};
-  StartUp();
-  host.TypeKeys("7\r");
-  SelectPanel(3);
-  ClearPanel();
-  LoadGame();
-  EXPECT_EQ(gs.playerCount, saved.playerCount);
-  EXPECT_EQ(gs.squareCount, saved.squareCount);
-  EXPECT_EQ(gs.roundNumber, saved.roundNumber);
-  EXPECT_EQ(gs.publicPos, saved.publicPos);
-  EXPECT_EQ(gs.position, saved.position);
-  EXPECT_EQ(gs.jailTurns, saved.jailTurns);
-  EXPECT_EQ(gs.isOut, saved.isOut);
-  EXPECT_EQ(gs.loan, saved.loan);
-  EXPECT_EQ(gs.cash, saved.cash);
-  EXPECT_EQ(gs.capitalised, saved.capitalised);
-  EXPECT_EQ(gs.owner, saved.owner);
-  EXPECT_EQ(gs.flats, saved.flats);
-  EXPECT_EQ(gs.hotels, saved.hotels);
-  for (int p = 0; p <= 6; ++p) EXPECT_EQ(gs.playerName[p].str(), saved.playerName[p].str());
-  EXPECT_EQ(gs.baseValue[5], 25);
-  EXPECT_EQ(gs.playersLeft, 2);
-  EXPECT_EQ(gs.gameNumber, "7");
-}
-
-TEST_F(SavedGameTest, FileNameIsCutToTwelveAndFindsItselfAgain) {
-  struct Case {
-    const char* typed;
-    const char* file;
-    const char* game;
-  };
-  const Case cases[] = {{"7", "GAME7.pty", "7"},
-                        {"", "GAME.pty", ""},
-                        {"ABCD", "GAMEABCD.pty", "ABCD"},
-                        {"ABCDE", "GAMEABCDE.pt", "ABCDE"},
-                        {"abcdefgh", "GAMEabcdefgh", "abcdefgh"},
-                        {"Z9[]^_`@:;<?xyz", "GAMEZ9[]^_`@", "Z9[]^_`@:;<?"}};
-  StartGame(2, 1);
-  for (const Case& c : cases) {
-    gs.roundNumber = static_cast<std::int16_t>(std::strlen(c.typed));
-    ASSERT_TRUE(Save(c.typed)) << c.typed;
-    EXPECT_EQ(gs.gameFileName, c.file);
-    EXPECT_EQ(gs.gameNumber, c.game);
-    EXPECT_EQ(fs::file_size(dir / c.file), 439u) << c.file;
-    gs.roundNumber = -1;
-    host.TypeKeys(c.typed);
-    host.TypeKeys("\r");
-    ClearPanel();
-    LoadGame();
-    EXPECT_EQ(gs.roundNumber, static_cast<std::int16_t>(std::strlen(c.typed))) << c.typed;
-  }
-}
-
-TEST_F(SavedGameTest, SavingAgainKeepsOnlyTheSecondSave) {
-  StartGame(2, 1);
-  gs.cash[1] = 111;
-  ASSERT_TRUE(Save("G"));
-  gs.cash[1] = 222;
-  ASSERT_TRUE(Save("G"));
-  gs.cash[1] = 0;
-  host.TypeKeys("G\r");
-  LoadGame();
-  EXPECT_EQ(gs.cash[1], 222);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
-      << "STREETS.DAT, GAMEG.pty";
-}
-
-TEST_F(SavedGameTest, MissingFileAsksAgainAndShortFileStopsWith100) {
-  StartGame(2, 1);
-  ASSERT_TRUE(Save("ok"));
-  host.TypeKeys("nope\rok\r");
-  ClearPanel();
-  const auto before = host.Now();
-  LoadGame();
-  EXPECT_TRUE(host.Drew("No file found"));
-  EXPECT_GE(host.Now() - before, 1200u) << "beep and a second's pause";
-  EXPECT_EQ(gs.gameNumber, "ok");
-
-  WriteBytes(dir / "GAMEsh.pty", std::vector<std::uint8_t>(438, 1));
-  host.TypeKeys("sh\r");
-  try {
-    LoadGame();
-    FAIL() << "a short file loaded";
-  } catch (const ProgramHalt& halt) {
-    EXPECT_EQ(halt.code, 100);
-    EXPECT_EQ(halt.report, "Runtime error 100 at reading GAMEsh.pty");
-  }
-}
-
-TEST_F(SavedGameTest, DamagedRecordIsRefusedAndAskedAgainWithNothingLoaded) {
+TEST_F(SavedGameTest, DamagedRecordIsRefusedWithNothingLoaded) {
   SetUpPlayedGame();
   SaveRecord good{};
   FillSaveRecord(good);
@@ -257,56 +86,13 @@ TEST_F(SavedGameTest, DamagedRecordIsRefusedAndAskedAgainWithNothingLoaded) {
   SaveRecord damaged = good;
   damaged[181 + 1] = 9;
   WriteBytes(dir / "GAMEbad.pty", {damaged.begin(), damaged.end()});
-  WriteBytes(dir / "GAMEgood.pty", {good.begin(), good.end()});
   gs = GameState{};
-  StartUp();
   const GameState before = gs;
-  host.TypeKeys("bad\r");
-  ClearPanel();
-  AskGameFileName();
+  NameSavedGame("bad");
   EXPECT_EQ(ReadSavedGame(), SavedGameRead::damaged);
   EXPECT_EQ(gs.owner, before.owner);
   EXPECT_EQ(gs.playerCount, 0);
   EXPECT_EQ(gs.saveRecord, before.saveRecord);
-
-  host.TypeKeys("bad\rgood\r");
-  ClearPanel();
-  LoadGame();
-  EXPECT_TRUE(host.Drew("Damaged file"));
-  EXPECT_EQ(gs.owner[9], 2);
-  EXPECT_EQ(gs.playerCount, 3);
-}
-
-TEST_F(SavedGameTest, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
-  StartGame(2, 1);
-  ASSERT_TRUE(Save("F"));
-  const auto old = ReadBytes(dir / "GAMEF.pty");
-  gs.cash[1] = 5;
-  // A file size limit below the record makes the write come short, as on a full disk.
-  ::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  host.TypeKeys("3F\r");
-  SelectPanel(3);
-  ClearPanel();
-  ExitMenu();
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  EXPECT_TRUE(host.Drew("Save failed: 101"));
-  EXPECT_FALSE(gs.quitRequested) << "Save-End that failed lets the game go on";
-  EXPECT_EQ(ReadBytes(dir / "GAMEF.pty"), old);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "temporary file left";
-
-  // A target that cannot be replaced: a directory of the game's file name.
-  fs::create_directory(dir / "GAMED.pty");
-  host.TypeKeys("2D\r");
-  ClearPanel();
-  ExitMenu();
-  EXPECT_TRUE(host.Drew("Save failed: ", true));
-  EXPECT_FALSE(gs.quitRequested);
-  EXPECT_EQ(gs.cash[1], 5);
 }
 
 }  // namespace

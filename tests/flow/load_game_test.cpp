@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/saved_game.h"
+#include "flow/save_game.h"
 #include "flow/setup_menu.h"
 #include "flow/startup.h"
 #include "screen/panels.h"

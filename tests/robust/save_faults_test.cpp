@@ -11,6 +11,7 @@
 #include "data/file_io.h"
 #include "data/saved_game.h"
 #include "flow/exit_menu.h"
+#include "flow/save_game.h"
 #include "robust/kill_during_saves.h"
 #include "robust/private_mounts.h"
 #include "screen/panels.h"

@@ -122,6 +122,84 @@ TEST(StrokeFontTest, SizeScalesTheText) {
   }
 }
 
+// The codes above 127 that the stroked fonts draw: the letters and currency signs a name can hold.
+bool InStrokeRepertoire(int code) {
+  return (code > 32 && code < 127) || (code >= 128 && code <= 167) || code == 225;
+}
+
+// Each accented letter and the letter it is built on; true where the accent goes under it (a cedilla).
+struct Accented {
+  int code;
+  char base;
+  bool below;
+};
+constexpr Accented kAccented[] = {{128, 'C', true},  {129, 'u', false}, {130, 'e', false}, {131, 'a', false},
+                                  {132, 'a', false}, {133, 'a', false}, {134, 'a', false}, {135, 'c', true},
+                                  {136, 'e', false}, {137, 'e', false}, {138, 'e', false}, {139, 'i', false},
+                                  {140, 'i', false}, {141, 'i', false}, {142, 'A', false}, {143, 'A', false},
+                                  {144, 'E', false}, {147, 'o', false}, {148, 'o', false}, {149, 'o', false},
+                                  {150, 'u', false}, {151, 'u', false}, {152, 'y', false}, {153, 'O', false},
+                                  {154, 'U', false}, {160, 'a', false}, {161, 'i', false}, {162, 'o', false},
+                                  {163, 'u', false}, {164, 'n', false}, {165, 'N', false}};
+
+// The sizes the game draws the stroked fonts at, and how far below the point text is placed at the
+// ink must keep: the street names' one-pixel outline, the header's three-pixel line.
+struct GameSize {
+  int font, size, clearance;
+};
+constexpr GameSize kGameSizes[] = {{SmallFont, 4, 1}, {TriplexFont, 3, 2}, {GothicFont, 3, 2}};
+
+TEST(StrokeFontTest, EveryCodeTheFontsClaimHasInkWithinItsWidthAndTheOthersStandAsBlanks) {
+  for (const int font : {TriplexFont, SmallFont, GothicFont}) {
+    const int space = MeasureText(font, 4, " ").width;
+    for (int code = 0; code < 256; ++code) {
+      const std::string text(1, static_cast<char>(code));
+      const TextBox box = MeasureText(font, 4, text);
+      const InkBox ink = InkOf(font, 4, 100, 50, text);
+      if (InStrokeRepertoire(code)) {
+        ASSERT_GT(ink.count, 0) << "font " << font << " code " << code;
+        EXPECT_GE(ink.left, 100) << "font " << font << " code " << code;
+        EXPECT_LE(ink.right, 100 + box.width) << "font " << font << " code " << code << " overruns its width";
+      } else if (code != 32) {
+        EXPECT_EQ(ink.count, 0) << "font " << font << " code " << code;
+        EXPECT_EQ(box.width, space) << "font " << font << " code " << code;
+      }
+    }
+  }
+}
+
+TEST(StrokeFontTest, ComposedLettersShowTheirAccentAndKeepInsideTheBoxAtTheGamesSizes) {
+  for (const GameSize& g : kGameSizes) {
+    const int leading = MeasureText(g.font, g.size, "A").leading;
+    const auto inkAt = [&](const std::string& text) { return InkOf(g.font, g.size, 0, leading, text); };
+    for (int code = 128; code < 256; ++code) {
+      if (!InStrokeRepertoire(code)) continue;
+      const std::string text(1, static_cast<char>(code));
+      const InkBox ink = inkAt(text);
+      EXPECT_GT(MeasureText(g.font, g.size, text).width, 0) << "font " << g.font << " code " << code;
+      EXPECT_GE(ink.top, g.clearance) << "font " << g.font << " code " << code << " reaches the line above";
+      if (g.font == SmallFont) {
+        EXPECT_LE(ink.bottom, 9) << "code " << code << " reaches the buildings strip";
+      }
+    }
+    for (const Accented& a : kAccented) {
+      const InkBox ink = inkAt(std::string(1, static_cast<char>(a.code)));
+      const InkBox base = inkAt(std::string(1, a.base));
+      if (a.base != 'i') {
+        EXPECT_GT(ink.count, base.count) << "font " << g.font << " code " << a.code;
+      }
+      if (a.below) {
+        EXPECT_GT(ink.bottom, base.bottom) << "font " << g.font << " code " << a.code;
+      } else {
+        EXPECT_LE(ink.top, base.top) << "font " << g.font << " code " << a.code;
+        if (a.base != 'i') {
+          EXPECT_LT(ink.top, base.top) << "font " << g.font << " code " << a.code;
+        }
+      }
+    }
+  }
+}
+
 class LabelsTest : public GameTest {};
 
 TEST_F(LabelsTest, StreetNamesFitTheirSquaresAboveTheBuildingsStrip) {
@@ -151,6 +229,49 @@ TEST_F(LabelsTest, StreetNamesFitTheirSquaresAboveTheBuildingsStrip) {
       }
     }
   }
+}
+
+TEST_F(LabelsTest, NamesWithAccentedLettersShowEveryLetterOnTheBoard) {
+  // Code page 437 bytes: Cédric Way, Münsterweg, Ærö Gade, Straße, Überweg, Façade.
+  const std::string names[] = {
+      "C\x82"
+      "dric Way",
+      "M\x81nsterweg",
+      "\x92r\x94 Gade",
+      "Stra\xE1"
+      "e",
+      "\x9A"
+      "berweg",
+      "Fa\x87"
+      "ade"};
+  for (int i = 0; i < 6; ++i) gs.streetName[i + 1] = names[i];
+  StartGame(6, 16);
+  for (int i = 0; i < 6; ++i) {
+    const std::string& name = names[i];
+    const int x = gs.squareX[i + 1] + 2, y = gs.squareY[i + 1];
+    EXPECT_TRUE(host.Drew(name)) << name;
+    // Each letter's columns hold ink between the outline and the buildings strip.
+    for (std::size_t c = 0; c < name.size(); ++c) {
+      if (name[c] == ' ') continue;
+      const int from = x + MeasureText(SmallFont, 4, name.substr(0, c)).width;
+      const int to = x + MeasureText(SmallFont, 4, name.substr(0, c + 1)).width;
+      int ink = 0;
+      for (int row = y + 1; row <= y + 9; ++row) {
+        for (int column = from; column < to; ++column) ink += PixelAt(column, row) != 1 ? 1 : 0;
+      }
+      EXPECT_GT(ink, 2) << name << ": letter " << c << " is missing";
+    }
+    for (int column = x - 1; column <= x + 59; ++column) {
+      ASSERT_EQ(PixelAt(column, y + 10), 1) << name << " reaches the buildings strip at " << column;
+    }
+  }
+  // The capital's diaeresis lies in the row between the outline and the capitals' top.
+  int dots = 0;
+  const int uWidth = MeasureText(SmallFont, 4, "\x9A").width;
+  for (int column = gs.squareX[5] + 2; column < gs.squareX[5] + 2 + uWidth; ++column) {
+    dots += PixelAt(column, gs.squareY[5] + 1) != 1 ? 1 : 0;
+  }
+  EXPECT_GE(dots, 2) << "the dots over the U";
 }
 
 TEST_F(LabelsTest, FrameLabelsAreCentredBetweenTheTopLineAndTheDivider) {

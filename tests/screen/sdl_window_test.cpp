@@ -25,12 +25,22 @@ TEST(SdlWindowTest, PlacesTheScreenAt4To3WithWholeFactorsAtLeastTheShownSize) {
   }
 }
 
-TEST(SdlWindowTest, WindowIsTheLargestWholeMultipleThatFits) {
-  EXPECT_EQ(WindowScale(1280, 1024), 2);
-  EXPECT_EQ(WindowScale(1920, 1040), 2);
-  EXPECT_EQ(WindowScale(2560, 1400), 2);
-  EXPECT_EQ(WindowScale(2560, 1440), 3);
-  EXPECT_EQ(WindowScale(600, 400), 1);
+TEST(SdlWindowTest, WindowIsTheLargestWholeMultipleThatFitsOrOnASmallAreaTheLargest4To3) {
+  struct Case {
+    int usableWidth, usableHeight, width, height;
+  };
+  const Case cases[] = {
+      {1280, 1024, 1280, 960}, {1920, 1040, 1280, 960}, {2560, 1400, 1280, 960}, {2560, 1440, 1920, 1440},
+      {1280, 960, 1280, 960},  {1280, 959, 1276, 957},  {1024, 768, 1024, 768},  {1024, 740, 984, 738},
+      {1366, 705, 940, 705},   {800, 600, 800, 600},    {640, 480, 640, 480},    {600, 400, 532, 399},
+      {200, 100, 320, 240},
+  };
+  for (const Case& c : cases) {
+    const WindowSize size = ChooseWindowSize(c.usableWidth, c.usableHeight);
+    EXPECT_TRUE(size.width == c.width && size.height == c.height)
+        << "usable " << c.usableWidth << " x " << c.usableHeight << ": " << size.width << " x "
+        << size.height;
+  }
 }
 
 TEST(SdlWindowTest, ConvertsIndicesToTheColoursShown) {

@@ -52,15 +52,8 @@ int Scaled(int units, double pixelsPerUnit) {
   return static_cast<int>(std::floor(units * pixelsPerUnit + 0.5));
 }
 
-// A byte outside printable ASCII has no stroked glyph and stands as a blank of a space's width.
 const StrokeGlyph& GlyphOf(const StrokeFont& font, char c) {
-  const int code = static_cast<unsigned char>(c) - kFirstStrokeChar;
-  return font.glyphs[code >= 0 && code < kStrokeChars ? static_cast<std::size_t>(code) : 0];
-}
-
-bool Printable(char c) {
-  const int code = static_cast<unsigned char>(c) - kFirstStrokeChar;
-  return code >= 0 && code < kStrokeChars;
+  return font.glyphs[static_cast<unsigned char>(c)];
 }
 
 int AdvanceUnits(const StrokeFont& font, std::string_view text) {
@@ -98,22 +91,20 @@ void DrawStrokes(const StrokeStyle& style, int size, int x, int y, std::string_v
   int penUnits = 0;
   for (const char c : text) {
     const StrokeGlyph& glyph = GlyphOf(*style.font, c);
-    if (Printable(c)) {
-      bool penDown = false;
-      int lastX = 0, lastY = 0;
-      for (std::size_t i = glyph.first; i < glyph.first + glyph.count; ++i) {
-        const StrokePoint& point = style.font->points[i];
-        if (point.x == kPenUp) {
-          penDown = false;
-          continue;
-        }
-        const int px = x + Scaled(penUnits + point.x - glyph.left, sx);
-        const int py = y + Scaled(point.y - kCapTop, sy);
-        StrokeLine(penDown ? lastX : px, penDown ? lastY : py, px, py, plot, context);
-        penDown = true;
-        lastX = px;
-        lastY = py;
+    bool penDown = false;
+    int lastX = 0, lastY = 0;
+    for (std::size_t i = glyph.first; i < glyph.first + glyph.count; ++i) {
+      const StrokePoint& point = style.font->points[i];
+      if (point.x == kPenUp) {
+        penDown = false;
+        continue;
       }
+      const int px = x + Scaled(penUnits + point.x - glyph.left, sx);
+      const int py = y + Scaled(point.y - kCapTop, sy);
+      StrokeLine(penDown ? lastX : px, penDown ? lastY : py, px, py, plot, context);
+      penDown = true;
+      lastX = px;
+      lastY = py;
     }
     penUnits += glyph.right - glyph.left;
   }

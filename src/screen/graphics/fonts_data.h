@@ -24,11 +24,10 @@ struct StrokeGlyph {
   std::uint16_t count;
 };
 
-constexpr int kFirstStrokeChar = 32;
-constexpr int kStrokeChars = 95;  // the printable ASCII characters 32 to 126
-
+// One glyph for each code of code page 437; a code the font does not draw has no points and a space's
+// width.
 struct StrokeFont {
-  std::array<StrokeGlyph, kStrokeChars> glyphs;
+  std::array<StrokeGlyph, 256> glyphs;
   const StrokePoint* points;
 };
 

@@ -27,23 +27,44 @@ void PutChunk(std::vector<std::uint8_t>& out, std::string_view type, const std::
   PutU32(out, static_cast<std::uint32_t>(crc));
 }
 
-bool Encode(const Framebuffer& screen, std::vector<std::uint8_t>& png) {
+constexpr std::uint8_t kPaletteImage = 3;
+constexpr std::uint8_t kRgbImage = 2;
+
+// The signature and the header; the caller adds the chunks up to the pixels.
+std::vector<std::uint8_t> Begin(int width, int height, std::uint8_t colourType) {
   static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  png.assign(std::begin(kSignature), std::end(kSignature));
-
+  std::vector<std::uint8_t> png(std::begin(kSignature), std::end(kSignature));
   std::vector<std::uint8_t> header;
-  PutU32(header, kScreenWidth);
-  PutU32(header, kScreenHeight);
-  header.insert(header.end(),
-                {8, 3, 0, 0, 0});  // 8-bit indices, palette, deflate, filter set 0, no interlace
+  PutU32(header, static_cast<std::uint32_t>(width));
+  PutU32(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits, deflate, filter set 0, no interlace
   PutChunk(png, "IHDR", header);
+  return png;
+}
 
-  std::vector<std::uint8_t> palette;
-  for (int i = 0; i < 16; ++i) {
-    const std::uint32_t rgb = ShownColor(screen, static_cast<std::uint8_t>(i));
-    palette.insert(palette.end(), {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                                   static_cast<std::uint8_t>(rgb)});
+// The rows, each behind its filter byte 0, packed; then the end.
+bool Finish(std::vector<std::uint8_t>& png, const std::vector<std::uint8_t>& rows) {
+  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+  std::vector<std::uint8_t> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()),
+                Z_BEST_COMPRESSION) != Z_OK) {
+    return false;
   }
+  packed.resize(packedSize);
+  PutChunk(png, "IDAT", packed);
+  PutChunk(png, "IEND", {});
+  return true;
+}
+
+void PutRgb(std::vector<std::uint8_t>& out, std::uint32_t rgb) {
+  out.insert(out.end(), {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                         static_cast<std::uint8_t>(rgb)});
+}
+
+bool Encode(const Framebuffer& screen, std::vector<std::uint8_t>& png) {
+  png = Begin(kScreenWidth, kScreenHeight, kPaletteImage);
+  std::vector<std::uint8_t> palette;
+  for (int i = 0; i < 16; ++i) PutRgb(palette, ShownColor(screen, static_cast<std::uint8_t>(i)));
   PutChunk(png, "PLTE", palette);
 
   std::vector<std::uint8_t> aspect;
@@ -55,20 +76,11 @@ bool Encode(const Framebuffer& screen, std::vector<std::uint8_t>& png) {
   std::vector<std::uint8_t> rows;
   rows.reserve(static_cast<std::size_t>((kScreenWidth + 1) * kScreenHeight));
   for (int y = 0; y < kScreenHeight; ++y) {
-    rows.push_back(0);  // no filter
+    rows.push_back(0);
     const auto* row = screen.pixels.data() + y * kScreenWidth;
     for (int x = 0; x < kScreenWidth; ++x) rows.push_back(row[x] & 15);
   }
-  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
-  std::vector<std::uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()),
-                Z_BEST_COMPRESSION) != Z_OK) {
-    return false;
-  }
-  packed.resize(packedSize);
-  PutChunk(png, "IDAT", packed);
-  PutChunk(png, "IEND", {});
-  return true;
+  return Finish(png, rows);
 }
 
 // Writes through a temporary file beside the target and renames it over the target.
@@ -90,4 +102,15 @@ bool WriteWhole(const std::string& path, const std::vector<std::uint8_t>& bytes)
 bool WriteScreenPng(const Framebuffer& screen, const std::string& path) {
   std::vector<std::uint8_t> png;
   return Encode(screen, png) && WriteWhole(path, png);
+}
+
+bool WriteRgbPng(int width, int height, const std::vector<std::uint32_t>& rgb, const std::string& path) {
+  std::vector<std::uint8_t> png = Begin(width, height, kRgbImage);
+  std::vector<std::uint8_t> rows;
+  rows.reserve(static_cast<std::size_t>((width * 3 + 1) * height));
+  for (int y = 0; y < height; ++y) {
+    rows.push_back(0);
+    for (int x = 0; x < width; ++x) PutRgb(rows, rgb[static_cast<std::size_t>(y * width + x)]);
+  }
+  return Finish(png, rows) && WriteWhole(path, png);
 }

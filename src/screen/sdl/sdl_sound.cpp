@@ -1,11 +1,27 @@
 #include "screen/sdl/sdl_sound.h"
 
+#include <dlfcn.h>
+
 #include <cstdint>
 
 namespace {
 
 constexpr int kRate = 48000;
 constexpr Sint16 kAmplitude = 4000;
+
+// ALSA, which SDL's audio may run on, prints its errors on standard error by default: a machine without
+// a sound card gets several lines when the device is opened. The game stays silent then, so it keeps
+// ALSA's errors (looked up in the process, which does not link ALSA itself) and SDL's audio log quiet.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAudioErrors() {
+  using SetHandler = int (*)(AlsaErrorHandler);
+  if (void* set = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    reinterpret_cast<SetHandler>(set)(IgnoreAlsaError);
+  }
+  SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_CRITICAL);
+}
 
 }  // namespace
 
@@ -17,6 +33,7 @@ SquareWave::~SquareWave() {
 bool SquareWave::OpenDevice() {
   if (tried_) return device_ != 0;
   tried_ = true;
+  QuietAudioErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = kRate;

@@ -2,14 +2,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace {
 
 constexpr int kShownWidth = 640;
 constexpr int kShownHeight = 480;
+constexpr int kMinimumWidth = kShownWidth / 2;
 
 int CeilDiv(int a, int b) {
   return (a + b - 1) / b;
+}
+
+// The Wayland library finds its display through WAYLAND_DISPLAY, an absolute path or a name in
+// XDG_RUNTIME_DIR; without either it prints an error of its own to standard error.
+bool WaylandReachable() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return (display != nullptr && display[0] == '/') || (runtime != nullptr && runtime[0] != '\0');
 }
 
 // SDL falls back to drivers that show nothing when there is no display; those serve only when asked for
@@ -19,6 +29,7 @@ void UseDisplayDriversOnly() {
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const std::string name = SDL_GetVideoDriver(i);
     if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+    if (name == "wayland" && !WaylandReachable()) continue;
     drivers += (drivers.empty() ? "" : ",") + name;
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
@@ -40,8 +51,11 @@ ScreenPlacement PlaceScreen(int outputWidth, int outputHeight) {
   return placement;
 }
 
-int WindowScale(int usableWidth, int usableHeight) {
-  return std::max(1, std::min(usableWidth / kShownWidth, usableHeight / kShownHeight));
+WindowSize ChooseWindowSize(int usableWidth, int usableHeight) {
+  const int scale = std::min(usableWidth / kShownWidth, usableHeight / kShownHeight);
+  if (scale >= 2) return {kShownWidth * scale, kShownHeight * scale};
+  const int width = std::max(kMinimumWidth, std::min(usableWidth, usableHeight * 4 / 3) / 4 * 4);
+  return {width, width * 3 / 4};
 }
 
 void ConvertScreen(const Framebuffer& screen, std::uint32_t* pixels, int pitch) {
@@ -65,10 +79,9 @@ bool SdlWindow::Open(std::string& reason) {
   videoStarted_ = true;
   SDL_Rect usable{0, 0, kShownWidth, kShownHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const int scale = WindowScale(usable.w, usable.h);
-  window_ =
-      SDL_CreateWindow("Property game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kShownWidth * scale,
-                       kShownHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const WindowSize size = ChooseWindowSize(usable.w, usable.h);
+  window_ = SDL_CreateWindow("Property game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ != nullptr) {
     screenTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -80,7 +93,7 @@ bool SdlWindow::Open(std::string& reason) {
     return false;
   }
   SDL_SetTextureScaleMode(screenTexture_, SDL_ScaleModeNearest);
-  SDL_SetWindowMinimumSize(window_, kShownWidth / 2, kShownHeight / 2);
+  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumWidth * 3 / 4);
   SDL_StartTextInput();
   return true;
 }

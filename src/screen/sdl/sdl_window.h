@@ -16,8 +16,13 @@ struct ScreenPlacement {
 
 ScreenPlacement PlaceScreen(int outputWidth, int outputHeight);
 
-// The largest whole multiple of 640 x 480 that fits the area, at least 1.
-int WindowScale(int usableWidth, int usableHeight);
+struct WindowSize {
+  int width = 0, height = 0;
+};
+
+// The window's size on a usable area of the desktop: the largest whole multiple of 640 x 480 that fits,
+// or on an area smaller than 1280 x 960 the largest 4:3 size that fits, at least 320 x 240.
+WindowSize ChooseWindowSize(int usableWidth, int usableHeight);
 
 // The screen in its shown colours as ARGB8888 rows of the given pitch in pixels.
 void ConvertScreen(const Framebuffer& screen, std::uint32_t* pixels, int pitch);

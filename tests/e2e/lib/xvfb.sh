@@ -2,10 +2,10 @@
 
 game_title="Property game"
 
-# start_xvfb DIR: starts Xvfb on a free display (its log in DIR), exports DISPLAY, waits until it answers.
-# Sets xvfb_pid for the caller's cleanup.
+# start_xvfb DIR [WIDTHxHEIGHT]: starts Xvfb on a free display (its log in DIR) with a screen of the size
+# (default 1280x1024), exports DISPLAY, waits until it answers. Sets xvfb_pid for the caller's cleanup.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
   xvfb_pid=$!
   local _
   for _ in $(seq 100); do

@@ -1,0 +1,77 @@
+#include "launch/program_arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<const char*> Argv(std::initializer_list<const char*> arguments) {
+  std::vector<const char*> argv = {"propertygame"};
+  argv.insert(argv.end(), arguments);
+  return argv;
+}
+
+TEST(ProgramArgumentsTest, AcceptsHelpAndVersionAloneAndRefusesTheRest) {
+  struct Case {
+    std::vector<const char*> argv;
+    ArgumentsAction action;
+  };
+  const Case cases[] = {
+      {Argv({}), ArgumentsAction::run},
+      {Argv({"--help"}), ArgumentsAction::help},
+      {Argv({"-h"}), ArgumentsAction::help},
+      {Argv({"--version"}), ArgumentsAction::version},
+      {Argv({"--versions"}), ArgumentsAction::refuse},
+      {Argv({"-v"}), ArgumentsAction::refuse},
+      {Argv({""}), ArgumentsAction::refuse},
+      {Argv({"play"}), ArgumentsAction::refuse},
+      {Argv({"--help", "--version"}), ArgumentsAction::refuse},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.argv.size() > 1 ? c.argv[1] : "(none)";
+    EXPECT_EQ(ReadArguments(static_cast<int>(c.argv.size()), c.argv.data()), c.action) << shown;
+  }
+}
+
+TEST(ProgramArgumentsTest, AnswersOnTheRightStreamWithTheRightCode) {
+  const ProgramAbout about = {"propertygame-streetedit", "The help text.\n"};
+  struct Case {
+    std::vector<const char*> argv;
+    int code;
+    std::string out, err;
+  };
+  const Case cases[] = {
+      {Argv({"--help"}), 0, "Usage: propertygame-streetedit [--help | --version]\nThe help text.\n", ""},
+      {Argv({"x"}), 2, "",
+       "propertygame-streetedit: unknown argument 'x'\nUsage: propertygame-streetedit [--help | "
+       "--version]\n"},
+      {Argv({"--help", "x"}), 2, "",
+       "propertygame-streetedit: too many arguments\nUsage: propertygame-streetedit [--help | --version]\n"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const auto code = AnswerArguments(static_cast<int>(c.argv.size()), c.argv.data(), about);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(code.has_value()) << c.argv[1];
+    EXPECT_EQ(*code, c.code) << c.argv[1];
+    EXPECT_EQ(out, c.out) << c.argv[1];
+    EXPECT_EQ(err, c.err) << c.argv[1];
+  }
+  EXPECT_FALSE(AnswerArguments(1, Argv({}).data(), about).has_value());
+}
+
+TEST(ProgramArgumentsTest, VersionNamesTheProgramAndTheLicence) {
+  const auto argv = Argv({"--version"});
+  testing::internal::CaptureStdout();
+  const auto code = AnswerArguments(2, argv.data(), {"propertygame", ""});
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(out.rfind("propertygame ", 0), 0u) << out;
+  EXPECT_NE(out.find("GPL-2.0-or-later"), std::string::npos) << out;
+}
+
+}  // namespace
