@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/halt.h"
-#include "data/saved_game.h"
+#include "flow/save_game.h"
 #include "native_new_game.h"
 
 int main(int argc, char** argv) {
