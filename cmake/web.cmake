@@ -11,27 +11,7 @@ set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/screen/web/page)
 
 add_compile_options(-fexceptions)
 
-function(web_glob out)
-  set(files)
-  foreach(dir ${ARGN})
-    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND files ${found})
-  endforeach()
-  set(${out} ${files} PARENT_SCOPE)
-endfunction()
-
-# The font generator runs at build time, so it is built for the build machine with its own compiler.
-find_program(HOST_CXX NAMES g++ c++ clang++ REQUIRED)
-set(FONT_GEN ${CMAKE_BINARY_DIR}/host/font_gen)
-add_custom_command(
-  OUTPUT ${FONT_GEN}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
-  COMMAND ${HOST_CXX} -std=c++20 -O2 -I${CMAKE_SOURCE_DIR}/src -MD -MF ${FONT_GEN}.d
-          ${CMAKE_SOURCE_DIR}/tools/font_gen.cpp -lz -o ${FONT_GEN}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_gen.cpp
-  DEPFILE ${FONT_GEN}.d
-  COMMENT "Building the font generator for the build machine"
-  VERBATIM)
+# The font generator runs at build time, so fonts.cmake builds it for the build machine.
 include(cmake/fonts.cmake)
 
 # The street names file and the saved games, with the web's SyncDirectory: IndexedDB made durable.
@@ -40,7 +20,7 @@ add_library(streets STATIC src/data/street_names.cpp src/data/file_io.cpp src/da
 target_include_directories(streets PUBLIC src)
 
 # The rasteriser and fonts; screenshots are the browser's own PNGs, so no PNG writer (zlib).
-web_glob(GRAPHICS_SOURCES src/screen/graphics)
+folder_sources(GRAPHICS_SOURCES src/screen/graphics)
 list(REMOVE_ITEM GRAPHICS_SOURCES ${CMAKE_SOURCE_DIR}/src/screen/graphics/png.cpp)
 add_library(graphics STATIC ${GRAPHICS_SOURCES} ${FONT_SOURCES})
 target_include_directories(graphics PUBLIC src)
@@ -53,7 +33,7 @@ target_include_directories(web_platform PUBLIC src)
 add_library(webhost STATIC src/screen/web/web_host.cpp)
 target_link_libraries(webhost PUBLIC graphics web_platform)
 
-web_glob(GAME_SOURCES src/data src/screen src/flow src/rules)
+folder_sources(GAME_SOURCES src/data src/screen src/flow src/rules)
 list(REMOVE_ITEM GAME_SOURCES ${CMAKE_SOURCE_DIR}/src/data/street_names.cpp ${CMAKE_SOURCE_DIR}/src/data/file_io.cpp
      ${CMAKE_SOURCE_DIR}/src/data/halt.cpp)
 add_library(gamecore STATIC ${GAME_SOURCES})
