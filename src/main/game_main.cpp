@@ -1,11 +1,8 @@
 // The game program: start-up, the setup menu, rounds until the game ends, shutdown.
 #include <cstdio>
 
-#include "data/game_state.h"
 #include "data/halt.h"
-#include "flow/round_loop.h"
-#include "flow/setup_menu.h"
-#include "flow/startup.h"
+#include "flow/play_game.h"
 #include "launch/play_directory.h"
 #include "launch/program_arguments.h"
 #include "screen/graphics/host.h"
@@ -32,12 +29,7 @@ int main(int argc, char** argv) {
   UseHost(host.get());
   try {
     EnterPlayDirectory(ChoosePlayDirectory(GatherPlayDirectoryFacts()));
-    StartUp();
-    SetupMenu();
-    do {
-      PlayRound();
-    } while (!gs.quitRequested);
-    ShutDown();
+    PlayGame();
     return 0;
   } catch (const ProgramHalt& halt) {
     RunExitHandler();

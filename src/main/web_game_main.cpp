@@ -2,11 +2,8 @@
 #include <exception>
 #include <string>
 
-#include "data/game_state.h"
 #include "data/halt.h"
-#include "flow/round_loop.h"
-#include "flow/setup_menu.h"
-#include "flow/startup.h"
+#include "flow/play_game.h"
 #include "screen/graphics/host.h"
 #include "screen/web/web_host.h"
 #include "screen/web/web_play_directory.h"
@@ -17,12 +14,7 @@ int main() {
   const auto host = MakeWebHost();
   UseHost(host.get());
   try {
-    StartUp();
-    SetupMenu();
-    do {
-      PlayRound();
-    } while (!gs.quitRequested);
-    ShutDown();
+    PlayGame();
     ShowProgramEnd("The game has ended.");
   } catch (const ProgramHalt& halt) {
     RunExitHandler();
