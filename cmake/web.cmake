@@ -78,10 +78,9 @@ endfunction()
 add_executable(game src/main/web_game_main.cpp)
 target_link_libraries(game PRIVATE gamecore webhost)
 # The Files part of the game's page: its exports are an object of the program, so that they are kept.
-set(WEB_FILES_DIR ${CMAKE_SOURCE_DIR}/src/data/web)
-target_sources(game PRIVATE ${WEB_FILES_DIR}/upload_exports.cpp)
-web_page(game PRE_JS ${WEB_PAGE_DIR}/game_page.js ${WEB_FILES_DIR}/page/files_page.js
-         FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_FILES_DIR}/page/files.css)
+target_sources(game PRIVATE ${CMAKE_SOURCE_DIR}/src/data/web/upload_exports.cpp)
+web_page(game PRE_JS ${WEB_PAGE_DIR}/game_page.js ${WEB_PAGE_DIR}/files_page.js
+         FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/files.css)
 
 # The street editor's page beside the game's.
 include(cmake/web_editor.cmake)
