@@ -1,12 +1,10 @@
 #include "data/street_names.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +12,7 @@
 
 #include "data/halt.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -93,15 +92,10 @@ TEST_F(StreetNamesTest, FailedSaveLeavesTheOldFileWhole) {
   StreetNames names;
   LoadStreetNamesFile(names, file);
   names[1] = "Changed";
-  // A file size limit below the record makes the write come short, as on a full disk.
-  ::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  const int code = HaltCode([&] { SaveStreetNamesFile(names, file); });
-  ::setrlimit(RLIMIT_FSIZE, &saved);
+  const int code = [&] {
+    const FileSizeLimit fullDisk(100);
+    return HaltCode([&] { SaveStreetNamesFile(names, file); });
+  }();
   EXPECT_EQ(code, 101);
   EXPECT_EQ(ReadBytes(file), original);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "temporary file left";

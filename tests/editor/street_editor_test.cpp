@@ -1,10 +1,8 @@
 #include "editor/street_editor.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +13,7 @@
 #include "editor/editor_state.h"
 #include "screen/text/headless_text_host.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -213,15 +212,10 @@ TEST_F(StreetEditorTest, FileErrorsEndTheRunWithTheirReports) {
 }
 
 TEST_F(StreetEditorTest, FailedSaveKeepsTheOldFileAndTheScreen) {
-  // A file size limit below the record makes the write come short, as on a full disk.
-  ::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  const int code = Run("d2Dale\rq");
-  ::setrlimit(RLIMIT_FSIZE, &saved);
+  const int code = [&] {
+    const FileSizeLimit fullDisk(100);
+    return Run("d2Dale\rq");
+  }();
   EXPECT_EQ(code, 101);
   EXPECT_EQ(report, "Runtime error 101 at writing STREETS.DAT");
   EXPECT_EQ(ReadBytes("STREETS.DAT"), original);

@@ -1,9 +1,7 @@
 #include "flow/save_game.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -16,6 +14,7 @@
 #include "flow/startup.h"
 #include "screen/panels.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/played_game.h"
 
 namespace fs = std::filesystem;
@@ -180,18 +179,13 @@ TEST_F(SaveGameTest, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
   ASSERT_TRUE(Save("F"));
   const auto old = ReadBytes(dir / "GAMEF.pty");
   gs.cash[1] = 5;
-  // A file size limit below the record makes the write come short, as on a full disk.
-  ::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  ::setrlimit(RLIMIT_FSIZE, &small);
   host.TypeKeys("3F\r");
   SelectPanel(3);
   ClearPanel();
-  ExitMenu();
-  ::setrlimit(RLIMIT_FSIZE, &saved);
+  {
+    const FileSizeLimit fullDisk(100);
+    ExitMenu();
+  }
   EXPECT_TRUE(host.Drew("Save failed: 101"));
   EXPECT_FALSE(gs.quitRequested) << "Save-End that failed lets the game go on";
   EXPECT_EQ(ReadBytes(dir / "GAMEF.pty"), old);
