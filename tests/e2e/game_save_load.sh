@@ -67,10 +67,16 @@ check_record() {
   [ "$(bytes "$file" 376 1)" = 8 ] && [ "$(text "$file" 377 8)" = "The Bank" ] || { echo "bank's name"; return 1; }
   [ "$(bytes "$file" 385 1)" = 3 ] && [ "$(text "$file" 386 3)" = "Ann" ] || { echo "first name"; return 1; }
   [ "$(bytes "$file" 394 1)" = 2 ] && [ "$(text "$file" 395 2)" = "Bo" ] || { echo "second name"; return 1; }
-  # Both players have moved onto the board and own nothing.
-  local positions owners
-  positions=$(bytes "$file" 40 2)
-  for p in $positions; do [ "$p" -ge 1 ] && [ "$p" -le 4 ] || { echo "positions $positions"; return 1; }; done
+  # Both players own nothing and stand on the board, or are off it in jail after a lucky dip.
+  local p position owners
+  for p in 1 2; do
+    position=$(bytes "$file" $((39 + p)) 1)
+    if [ "$position" -eq 0 ]; then
+      [ "$(bytes "$file" $((46 + p)) 1)" -gt 0 ] || { echo "player $p off the board and free"; return 1; }
+    else
+      [ "$position" -le 4 ] || { echo "player $p on square $position"; return 1; }
+    fi
+  done
   owners=$(bytes "$file" 182 4)
   [ "$owners" = "0 0 0 0" ] || { echo "owners $owners"; return 1; }
 }
@@ -81,6 +87,7 @@ green=00AA00
 closing=(359,124=$yellow 391,124=$yellow 406,124=$yellow 439,124=$yellow 455,124=$yellow 473,124=$yellow)
 buying=(329,109=$yellow 344,109=$yellow 368,109=$yellow 387,109=$yellow)
 buy_property=(266,213=$yellow 298,213=$yellow 329,213=$yellow 372,213=$yellow)
+lottery_win=(266,214=$yellow 329,210=$yellow 335,210=$yellow 335,214=$yellow 357,211=$yellow 363,211=$yellow)
 name_new=(255,86=$green 268,83=$yellow)
 name_7=(255,86=$yellow 256,86=$yellow 268,83=$green 285,80=$green)
 
@@ -104,7 +111,9 @@ answer_no() {
   return 1
 }
 # Plays on until the round's closing prompt, answering no to "Buying ?" and to the lucky dip's
-# "Buy Property ?"; nobody ever owns a street, so nothing else is asked.
+# "Buy Property ?"; nobody ever owns a street, so nothing else is asked. A lottery win, shown for two
+# seconds, sets lottery_seen: its prize is the one gain of cash that is not a pass of the end.
+lottery_seen=0
 to_closing_prompt() {
   local deadline=$((SECONDS + 60))
   while [ $SECONDS -lt $deadline ]; do
@@ -113,6 +122,8 @@ to_closing_prompt() {
       answer_no "${buying[@]}" || return 1
     elif shows "${buy_property[@]}"; then
       answer_no "${buy_property[@]}" || return 1
+    elif shows "${lottery_win[@]}"; then
+      lottery_seen=1
     else
       sleep 0.2
     fi
@@ -152,6 +163,7 @@ fi
 
 if [ -e "$play/GAME7.pty" ] && start_game; then
   # Saved game 7, after a name that finds no file; one round; Save-End as game 8.
+  lottery_seen=0
   keys 1; keys 5; enter; keys 7; enter
   if to_closing_prompt; then
     if shows "${name_7[@]}"; then pass "the loaded game's header shows its name 7"; else fail "the header does not show 7"; fi
@@ -165,14 +177,14 @@ if [ -e "$play/GAME7.pty" ] && start_game; then
   else
     fail "GAME8.pty: ${why:-missing}"
   fi
-  # Loans come back as saved; cash only grows, by 80 for each pass of the end.
+  # Loans come back as saved; cash only grows, by 80 for each pass of the end and by a lottery prize.
   sound=1
   [ "$(bytes "$play/GAME7.pty" 60 28)" = "$(bytes "$play/GAME8.pty" 60 28)" ] || sound=0
   for p in 1 2; do
     gain=$(($(int32 "$play/GAME8.pty" $((88 + 4 * p))) - $(int32 "$play/GAME7.pty" $((88 + 4 * p)))))
-    [ $gain -ge 0 ] && [ $((gain % 80)) -eq 0 ] || sound=0
+    [ $gain -ge 0 ] && { [ $((gain % 80)) -eq 0 ] || [ $lottery_seen -eq 1 ]; } || sound=0
   done
-  if [ $sound -eq 1 ]; then pass "loans and cash came back from the file"; else fail "loans or cash did not come back"; fi
+  if [ $sound -eq 1 ]; then pass "loans and cash came back from the file"; else fail "loans or cash did not come back (cash $(int32 "$play/GAME7.pty" 92) $(int32 "$play/GAME7.pty" 96) then $(int32 "$play/GAME8.pty" 92) $(int32 "$play/GAME8.pty" 96), lottery seen: $lottery_seen)"; fi
 fi
 
 echo "game_save_load: $passed passed, $failed failed"
