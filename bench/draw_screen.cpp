@@ -8,8 +8,8 @@
 
 #include "data/game_state.h"
 #include "flow/startup.h"
+#include "platform/headless/headless_host.h"
 #include "screen/graphics/graph.h"
-#include "screen/headless/headless_host.h"
 #include "screen/panels.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "data/game_state.h"
 #include "flow/round_loop.h"
 #include "flow/startup.h"
-#include "screen/headless/headless_host.h"
+#include "platform/headless/headless_host.h"
 #include "screen/panels.h"
 
 namespace fs = std::filesystem;

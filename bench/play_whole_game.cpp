@@ -14,8 +14,8 @@
 #include "data/halt.h"
 #include "flow/round_loop.h"
 #include "flow/startup.h"
+#include "platform/headless/headless_host.h"
 #include "rules/movement.h"
-#include "screen/headless/headless_host.h"
 #include "screen/panels.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_window.h"
 #include "screen/graphics/framebuffer.h"
-#include "screen/sdl/sdl_window.h"
 
 namespace {
 

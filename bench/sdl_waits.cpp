@@ -9,9 +9,9 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/sdl/sdl_host.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
-#include "screen/sdl/sdl_host.h"
 
 namespace {
 

@@ -1,43 +1,21 @@
 # The programs as static web pages, built with emscripten (cmake --preset web) into WEB_OUTPUT_DIR
 # (build/web): index.html with game.js and game.wasm, the page files beside them, nothing fetched from
 # elsewhere. No emscripten ports: the hosts draw on a 2D canvas, read keydown events and play Web Audio
-# through their own small JavaScript (src/screen/web).
+# through their own small JavaScript (src/platform/web).
 #
 # For another page (the editor's): link its program with web_platform and call web_page() with its own
 # HTML and --pre-js scripts; web_page.js is shared (IndexedDB play directory, keys, the end text).
 
 set(WEB_OUTPUT_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web pages are written")
-set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/screen/web/page)
-
-add_compile_options(-fexceptions)
-
-# The font generator runs at build time, so fonts.cmake builds it for the build machine.
-include(cmake/fonts.cmake)
-
-# The street names file and the saved games, with the web's SyncDirectory: IndexedDB made durable.
-add_library(streets STATIC src/data/street_names.cpp src/data/file_io.cpp src/data/web/sync_directory.cpp
-                           src/data/halt.cpp)
-target_include_directories(streets PUBLIC src)
-
-# The rasteriser and fonts; screenshots are the browser's own PNGs, so no PNG writer (zlib).
-folder_sources(GRAPHICS_SOURCES src/screen/graphics)
-list(REMOVE_ITEM GRAPHICS_SOURCES ${CMAKE_SOURCE_DIR}/src/screen/graphics/png.cpp)
-add_library(graphics STATIC ${GRAPHICS_SOURCES} ${FONT_SOURCES})
-target_include_directories(graphics PUBLIC src)
+set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/platform/web/page)
 
 # What every page's program shares: keys, the play directory, the end text.
-add_library(web_platform STATIC src/screen/web/web_keys.cpp src/screen/web/web_key_queue.cpp
-                                src/screen/web/web_play_directory.cpp src/screen/web/web_program_end.cpp)
+add_library(web_platform STATIC src/platform/web/web_keys.cpp src/platform/web/web_key_queue.cpp
+                                src/platform/web/web_play_directory.cpp src/platform/web/web_program_end.cpp)
 target_include_directories(web_platform PUBLIC src)
 
-add_library(webhost STATIC src/screen/web/web_host.cpp)
+add_library(webhost STATIC src/platform/web/web_host.cpp)
 target_link_libraries(webhost PUBLIC graphics web_platform)
-
-folder_sources(GAME_SOURCES src/data src/screen src/flow src/rules)
-list(REMOVE_ITEM GAME_SOURCES ${CMAKE_SOURCE_DIR}/src/data/street_names.cpp ${CMAKE_SOURCE_DIR}/src/data/file_io.cpp
-     ${CMAKE_SOURCE_DIR}/src/data/halt.cpp)
-add_library(gamecore STATIC ${GAME_SOURCES})
-target_link_libraries(gamecore PUBLIC streets graphics)
 
 set(WEB_LINK_OPTIONS
     -fexceptions
@@ -78,7 +56,7 @@ endfunction()
 add_executable(game src/main/web_game_main.cpp)
 target_link_libraries(game PRIVATE gamecore webhost)
 # The Files part of the game's page: its exports are an object of the program, so that they are kept.
-target_sources(game PRIVATE ${CMAKE_SOURCE_DIR}/src/data/web/upload_exports.cpp)
+target_sources(game PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/upload_exports.cpp)
 web_page(game PRE_JS ${WEB_PAGE_DIR}/game_page.js ${WEB_PAGE_DIR}/files_page.js
          FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/files.css)
 

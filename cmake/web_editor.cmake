@@ -1,16 +1,9 @@
 # The street editor's page, editor.html with streetedit.js and streetedit.wasm beside the game's page:
-# the native editor on a web host of the text screen (src/screen/webtext). Included by web.cmake.
+# the native editor on a web host of the text screen (src/platform/webtext). Included by web.cmake.
 
-set(WEBTEXT_DIR ${CMAKE_SOURCE_DIR}/src/screen/webtext)
+set(WEBTEXT_DIR ${CMAKE_SOURCE_DIR}/src/platform/webtext)
 
 include(cmake/text_font.cmake)
-
-add_library(textscreen STATIC src/screen/text/text_screen.cpp)
-target_include_directories(textscreen PUBLIC src)
-
-folder_sources(EDITOR_SOURCES src/editor)
-add_library(editor STATIC ${EDITOR_SOURCES})
-target_link_libraries(editor PUBLIC textscreen streets)
 
 add_library(webtexthost STATIC ${WEBTEXT_DIR}/text_image.cpp ${WEBTEXT_DIR}/screen_text.cpp
                                ${WEBTEXT_DIR}/web_text_host.cpp ${TEXT_FONT_SOURCES})

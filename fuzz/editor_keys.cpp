@@ -10,7 +10,7 @@
 #include "editor/editor_state.h"
 #include "editor/street_editor.h"
 #include "fuzz_directory.h"
-#include "screen/text/headless_text_host.h"
+#include "platform/headless/headless_text_host.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "flow/setup_menu.h"
 #include "flow/startup.h"
 #include "fuzz_directory.h"
+#include "platform/headless/headless_host.h"
 #include "robust/state_checks.h"
-#include "screen/headless/headless_host.h"
 
 namespace fs = std::filesystem;
 

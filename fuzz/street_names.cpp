@@ -12,7 +12,7 @@
 #include "data/halt.h"
 #include "flow/startup.h"
 #include "fuzz_directory.h"
-#include "screen/headless/headless_host.h"
+#include "platform/headless/headless_host.h"
 #include "screen/panels.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The source folders include only their own layer and the layers below it: data, then screen, then rules,
-# then flow; the editor stands on data and screen, the launch of both programs on data. Prints every include
-# that breaks the order.
+# then flow; the editor stands on data and screen, the launch of both programs on data. The platform, one
+# folder a machine, stands on screen and data; nothing of the game includes it, only the programs' main/
+# chooses a host. Nothing outside platform/ includes SDL, emscripten or ncurses headers. Prints every
+# include that breaks the order.
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 
@@ -12,6 +14,8 @@ declare -A allowed=(
   [flow]="data screen rules flow"
   [editor]="data screen editor"
   [launch]="data launch"
+  [platform]="data screen platform"
+  [main]="data screen rules flow editor launch platform main"
 )
 
 broken=0
@@ -25,4 +29,10 @@ for layer in "${!allowed[@]}"; do
     fi
   done < <(grep -rnE '^#include "[^"/]+/' "$src/$layer" || true)
 done
+
+while IFS=: read -r file line include; do
+  echo "${file#"$src"/}:$line: a machine's header outside platform/: $include"
+  broken=1
+done < <(grep -rnE '^#include <(SDL|emscripten|n?curses)' "$src" --include='*.cpp' --include='*.h' |
+  grep -v "^$src/platform/" || true)
 exit "$broken"

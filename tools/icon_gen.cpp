@@ -11,11 +11,11 @@
 
 #include "data/game_state.h"
 #include "flow/startup.h"
+#include "platform/headless/headless_host.h"
 #include "rules/dice.h"
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/graph.h"
 #include "screen/graphics/png.h"
-#include "screen/headless/headless_host.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "flow/play_game.h"
 #include "launch/play_directory.h"
 #include "launch/program_arguments.h"
+#include "platform/sdl/sdl_host.h"
 #include "screen/graphics/host.h"
-#include "screen/sdl/sdl_host.h"
 
 namespace {
 

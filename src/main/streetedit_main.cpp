@@ -7,7 +7,7 @@
 #include "editor/street_editor.h"
 #include "launch/play_directory.h"
 #include "launch/program_arguments.h"
-#include "screen/text/ncurses_host.h"
+#include "platform/ncurses/ncurses_host.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "data/halt.h"
 #include "flow/play_game.h"
+#include "platform/web/web_host.h"
+#include "platform/web/web_play_directory.h"
+#include "platform/web/web_program_end.h"
 #include "screen/graphics/host.h"
-#include "screen/web/web_host.h"
-#include "screen/web/web_play_directory.h"
-#include "screen/web/web_program_end.h"
 
 int main() {
   EnterPlayDirectory();

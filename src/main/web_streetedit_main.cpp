@@ -6,9 +6,9 @@
 #include "data/halt.h"
 #include "editor/editor_state.h"
 #include "editor/street_editor.h"
-#include "screen/web/web_play_directory.h"
-#include "screen/web/web_program_end.h"
-#include "screen/webtext/web_text_host.h"
+#include "platform/web/web_play_directory.h"
+#include "platform/web/web_program_end.h"
+#include "platform/webtext/web_text_host.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "flow/setup_menu.h"
 #include "flow/startup.h"
-#include "screen/headless/headless_host.h"
+#include "platform/headless/headless_host.h"
 
 inline void StartNativeNewGame(HeadlessHost& host) {
   StartUp();

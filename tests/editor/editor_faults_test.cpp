@@ -17,9 +17,9 @@
 #include "data/street_names.h"
 #include "editor/editor_state.h"
 #include "editor/street_editor.h"
+#include "platform/headless/headless_text_host.h"
 #include "robust/kill_during_saves.h"
 #include "robust/private_mounts.h"
-#include "screen/text/headless_text_host.h"
 #include "support/file_bytes.h"
 
 namespace fs = std::filesystem;

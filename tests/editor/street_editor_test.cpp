@@ -11,7 +11,7 @@
 
 #include "data/halt.h"
 #include "editor/editor_state.h"
-#include "screen/text/headless_text_host.h"
+#include "platform/headless/headless_text_host.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 

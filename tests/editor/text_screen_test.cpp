@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen/text/headless_text_host.h"
+#include "platform/headless/headless_text_host.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/headless/headless_host.h"
 #include "robust/state_checks.h"
-#include "screen/headless/headless_host.h"
 
 // What went wrong; thrown through the game from the host call that found it.
 class MonkeyFailure : public std::runtime_error {

@@ -4,9 +4,9 @@
 #include <array>
 #include <climits>
 
+#include "platform/headless/headless_host.h"
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/graph.h"
-#include "screen/headless/headless_host.h"
 #include "screen/panels.h"
 #include "support/game_test.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "data/game_state.h"
+#include "platform/headless/headless_host.h"
 #include "screen/graphics/framebuffer.h"
-#include "screen/headless/headless_host.h"
 
 class GameTest : public ::testing::Test {
  protected:

@@ -1,4 +1,4 @@
-#include "screen/headless/headless_host.h"
+#include "platform/headless/headless_host.h"
 
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/png.h"

@@ -1,4 +1,4 @@
-#include "screen/text/headless_text_host.h"
+#include "platform/headless/headless_text_host.h"
 
 #include <algorithm>
 

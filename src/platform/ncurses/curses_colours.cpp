@@ -1,4 +1,4 @@
-#include "screen/text/curses_colours.h"
+#include "platform/ncurses/curses_colours.h"
 
 #include <curses.h>
 

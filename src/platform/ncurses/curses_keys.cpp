@@ -1,4 +1,4 @@
-#include "screen/text/curses_keys.h"
+#include "platform/ncurses/curses_keys.h"
 
 #include <curses.h>
 

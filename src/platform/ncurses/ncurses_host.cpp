@@ -1,4 +1,4 @@
-#include "screen/text/ncurses_host.h"
+#include "platform/ncurses/ncurses_host.h"
 
 #include <curses.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 
 #include "data/cp437.h"
 #include "data/halt.h"
-#include "screen/text/curses_colours.h"
-#include "screen/text/curses_keys.h"
+#include "platform/ncurses/curses_colours.h"
+#include "platform/ncurses/curses_keys.h"
 
 bool NcursesHost::Open(std::string& reason) {
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {

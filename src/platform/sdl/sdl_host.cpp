@@ -1,4 +1,4 @@
-#include "screen/sdl/sdl_host.h"
+#include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
 
@@ -10,12 +10,12 @@
 #include <thread>
 
 #include "data/halt.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/sdl_window.h"
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/pacing.h"
 #include "screen/graphics/png.h"
-#include "screen/sdl/sdl_keys.h"
-#include "screen/sdl/sdl_sound.h"
-#include "screen/sdl/sdl_window.h"
 
 namespace {
 

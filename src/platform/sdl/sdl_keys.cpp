@@ -1,4 +1,4 @@
-#include "screen/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_keys.h"
 
 #include "data/cp437.h"
 

@@ -1,4 +1,4 @@
-#include "screen/sdl/sdl_sound.h"
+#include "platform/sdl/sdl_sound.h"
 
 #include <dlfcn.h>
 

@@ -1,13 +1,13 @@
-#include "screen/web/web_host.h"
+#include "platform/web/web_host.h"
 
 #include <emscripten.h>
 
 #include <array>
 #include <chrono>
 
+#include "platform/web/web_key_queue.h"
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/pacing.h"
-#include "screen/web/web_key_queue.h"
 
 namespace {
 

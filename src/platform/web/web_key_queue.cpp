@@ -1,10 +1,10 @@
-#include "screen/web/web_key_queue.h"
+#include "platform/web/web_key_queue.h"
 
 #include <emscripten.h>
 
 #include <deque>
 
-#include "screen/web/web_keys.h"
+#include "platform/web/web_keys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screen/web/web_play_directory.h"
+#include "platform/web/web_play_directory.h"
 
 #include <emscripten.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "screen/web/web_program_end.h"
+#include "platform/web/web_program_end.h"
 
 #include <emscripten.h>
 

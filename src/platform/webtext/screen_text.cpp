@@ -1,4 +1,4 @@
-#include "screen/webtext/screen_text.h"
+#include "platform/webtext/screen_text.h"
 
 #include "data/cp437.h"
 

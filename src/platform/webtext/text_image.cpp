@@ -1,4 +1,4 @@
-#include "screen/webtext/text_image.h"
+#include "platform/webtext/text_image.h"
 
 #include "screen/graphics/framebuffer.h"
 

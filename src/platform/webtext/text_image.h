@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/webtext/text_font.h"
 #include "screen/text/text_screen.h"
-#include "screen/webtext/text_font.h"
 
 constexpr int kTextImageWidth = kTextColumns * kTextGlyphWidth;  // 640
 constexpr int kTextImageHeight = kTextRows * kTextGlyphHeight;   // 400

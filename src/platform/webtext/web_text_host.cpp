@@ -1,10 +1,10 @@
-#include "screen/webtext/web_text_host.h"
+#include "platform/webtext/web_text_host.h"
 
 #include <emscripten.h>
 
-#include "screen/web/web_key_queue.h"
-#include "screen/webtext/screen_text.h"
-#include "screen/webtext/text_image.h"
+#include "platform/web/web_key_queue.h"
+#include "platform/webtext/screen_text.h"
+#include "platform/webtext/text_image.h"
 
 namespace {
 

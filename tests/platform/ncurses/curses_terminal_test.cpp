@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "screen/text/curses_colours.h"
-#include "screen/text/curses_keys.h"
+#include "platform/ncurses/curses_colours.h"
+#include "platform/ncurses/curses_keys.h"
 
 namespace {
 

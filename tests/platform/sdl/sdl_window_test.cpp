@@ -1,4 +1,4 @@
-#include "screen/sdl/sdl_window.h"
+#include "platform/sdl/sdl_window.h"
 
 #include <gtest/gtest.h>
 

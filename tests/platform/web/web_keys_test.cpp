@@ -1,4 +1,4 @@
-#include "screen/web/web_keys.h"
+#include "platform/web/web_keys.h"
 
 #include <gtest/gtest.h>
 

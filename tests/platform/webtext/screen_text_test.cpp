@@ -1,8 +1,8 @@
-#include "screen/webtext/screen_text.h"
+#include "platform/webtext/screen_text.h"
 
 #include <gtest/gtest.h>
 
-#include "screen/text/headless_text_host.h"
+#include "platform/headless/headless_text_host.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "screen/webtext/text_image.h"
+#include "platform/webtext/text_image.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "screen/text/headless_text_host.h"
+#include "platform/headless/headless_text_host.h"
 
 namespace {
 

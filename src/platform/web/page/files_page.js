@@ -1,6 +1,6 @@
 // The "Files" part of the game's page (linked with --pre-js after web_page.js): the saved games and
 // STREETS.DAT of the play directory, listed with download, upload and delete. An upload is judged by the
-// game's own checks (src/data/web/upload_exports.cpp) and stored whole or not at all.
+// game's own checks (src/platform/web/upload_exports.cpp) and stored whole or not at all.
 //
 // The program reads a file only while it loads a game or starts, and JavaScript runs only while the
 // program waits for a key: a change made here reaches the game the next time it opens the file.

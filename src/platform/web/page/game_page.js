@@ -1,5 +1,5 @@
 // The game's page (linked with --pre-js after web_page.js): the screen on canvas#screen, the speaker,
-// screenshots and full screen. The C++ side is src/screen/web/web_host.cpp.
+// screenshots and full screen. The C++ side is src/platform/web/web_host.cpp.
 
 Module.openScreen = () => {
   const canvas = document.getElementById('screen');

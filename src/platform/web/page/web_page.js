@@ -140,7 +140,7 @@ Module.wakeKeyWait = () => {
   if (keyWaiter) keyWaiter();
 };
 
-// Passes a keydown event to WebKeyDown (src/screen/web/web_key_queue.cpp); returns its verdict.
+// Passes a keydown event to WebKeyDown (src/platform/web/web_key_queue.cpp); returns its verdict.
 function passWebKey(event) {
   const stack = stackSave();
   try {
