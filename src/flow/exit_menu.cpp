@@ -8,13 +8,14 @@
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
+#include "screen/question.h"
 
 void ExitMenu() {
   for (int item = 1; item <= 3; ++item) {
     OutTextXY(1, 10 * item, std::to_string(item) + "  " + exitMenuItem[item]);
   }
   do {
-    ReadMenuKey();
+    ReadMenuKey(Question::exitMenu);
   } while (gs.inputNumber < 1 || gs.inputNumber > 3);
   ClearViewPort();
   switch (gs.inputNumber) {
@@ -39,6 +40,6 @@ void AnnounceWinner() {
   gs.messageText = gs.playerName[winner].str() + " Wins !!!";
   WriteLine(1, gs.messageText.str());
   gs.quitRequested = true;
-  while (!KeyPressed()) {
+  while (!AnswerWaiting(Question::winner)) {
   }
 }

@@ -8,6 +8,7 @@
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
+#include "screen/question.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ constexpr std::size_t kNameLength = 8;
 // Letters (and the six characters between "Z" and "a") until Enter; the first one in capitals.
 void ReadPlayerName(std::uint8_t p) {
   std::string name;
-  for (std::uint8_t key = ReadKey(); key != kEnter; key = ReadKey()) {
+  for (std::uint8_t key = ReadAnswerKey(Question::playerName); key != kEnter;
+       key = ReadAnswerKey(Question::playerName)) {
     if (key < 'A' || key > 'z') continue;
     if (name.size() < kNameLength) {
       const bool capitalise = name.empty() && key >= 'a' && key <= 'z';
@@ -37,7 +39,7 @@ void NewGame() {
   OutTextXY(10, 11, "Maximum is six");
   std::uint8_t key = 0;
   do {
-    key = ReadKey();
+    key = ReadAnswerKey(Question::playerCount);
   } while (key < '1' || key > '6');
   gs.playerCount = static_cast<std::uint8_t>(key - '0');
   gs.playersLeft = gs.playerCount;
@@ -57,11 +59,11 @@ void NewGame() {
     gs.jailShown[p] = 0;
   }
   WriteLine(1, "Public #");
-  ReadNumber();
+  ReadNumber(Question::publicCount);
   gs.publicCount = static_cast<std::uint8_t>(std::min<Money>(kMaxPublic, gs.inputNumber));
   for (int t = 1; t <= gs.publicCount; ++t) gs.publicPos[t] = 1;
   WriteLine(1, "Cap Level ?");
-  ReadNumber();
+  ReadNumber(Question::capLevel);
   gs.capLevel = static_cast<std::uint8_t>(std::min<Money>(99, gs.inputNumber));
 }
 
@@ -71,7 +73,7 @@ void AskBoardSize() {
     OutTextXY(1, 10, "Size of Board ?");
     OutTextXY(1, 20, "Max is 16");
     gs.textLineY = 30;
-    ReadNumber();
+    ReadNumber(Question::boardSize);
   } while (gs.inputNumber < 1 || gs.inputNumber > 16);
   gs.squareCount = static_cast<std::uint8_t>(4 * gs.inputNumber);
   DrawBoard();

@@ -19,6 +19,7 @@
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
+#include "screen/question.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void ClosingPrompt() {
   ClearPanel();
   OutTextXY(15, 15, "[ PRESS ANY KEY ]");
   OutTextXY(5, 40, "[ X to Save / Exit ]");
-  const std::uint8_t key = ReadKey();
+  const std::uint8_t key = ReadAnswerKey(Question::roundEnd);
   ClearPanel();
   switch (key) {
     case '-':

@@ -11,7 +11,7 @@
 void AskGameFileName() {
   gs.textLineY = 10;
   OutTextXY(1, 1, "Enter Game #");
-  ReadText('0', 'z');
+  ReadText('0', 'z', Question::gameName);
   NameSavedGame(gs.messageText.str());
 }
 

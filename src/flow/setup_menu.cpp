@@ -8,6 +8,7 @@
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
+#include "screen/question.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void SetupMenu() {
   WriteLine(10, "4.Random Setup");
   gs.textLineY = static_cast<std::int16_t>(gs.textLineY + 5);
   WriteLine(10, "Select");
-  while (!BeginGame(ReadKey())) {
+  while (!BeginGame(ReadAnswerKey(Question::setupMenu))) {
   }
   SelectPanel(3);
   ClearPanel();

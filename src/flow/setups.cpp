@@ -23,16 +23,16 @@ void EnterSquare(std::uint8_t s) {
   SelectPanel(3);
   ClearPanel();
   for (int p = 1; p <= gs.playerCount; ++p) WriteLine(1, std::to_string(p) + "." + gs.playerName[p].str());
-  ReadMenuKey();
+  ReadMenuKey(Question::setupOwner);
   if (gs.inputNumber < 1 || gs.inputNumber > gs.playerCount) return;
   ClearPanel();
   gs.owner[s] = static_cast<std::uint8_t>(gs.inputNumber);
   WriteLine(1, "No. of Flats ?");
-  ReadMenuKey();
+  ReadMenuKey(Question::setupFlats);
   gs.flats[s] = static_cast<std::uint8_t>(gs.inputNumber);
   if (gs.flats[s] == 9) {
     WriteLine(1, "No. of Hotels ?");
-    ReadNumber();
+    ReadNumber(Question::setupHotels);
     gs.hotels[s] = static_cast<std::uint8_t>(std::min(gs.inputNumber, kMaxHotels));
   }
   DrawSquareBuildings(s);
@@ -48,11 +48,11 @@ void EnterPlayerMoney() {
     ClearPanel();
     WriteLine(50, gs.playerName[p].str());
     WriteLine(1, "Cash ?");
-    ReadNumber();
+    ReadNumber(Question::setupCash);
     gs.cash[p] = gs.inputNumber;
     gs.textLineY = static_cast<std::int16_t>(gs.textLineY + 10);
     WriteLine(1, "Loan ?");
-    ReadNumber();
+    ReadNumber(Question::setupLoan);
     gs.loan[p] = gs.inputNumber;
   }
 }

@@ -37,12 +37,12 @@ void BankStatement() {
     Delay(2000);
   } else {
     WriteMessage(1, "Pay some back ?");
-    AskYesNo();
+    AskYesNo(Question::payBack);
     if (gs.answerYes) {
       do {
         ClearPanel();
         WriteMessage(1, "How much ?");
-        ReadNumber();
+        ReadNumber(Question::payBackAmount);
       } while (gs.inputNumber > gs.cash[p]);
       if (gs.inputNumber > gs.loan[p]) gs.inputNumber = gs.loan[p];
       gs.loan[p] = WrapSub(gs.loan[p], gs.inputNumber);

@@ -8,6 +8,7 @@
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
+#include "screen/question.h"
 
 void LandOnUnowned() {
   const std::uint8_t s = gs.currentSquare;
@@ -34,7 +35,7 @@ void BuyStreet() {
   ClearPanel();
   gs.messageText = "Buying ?";
   WriteLine(1, gs.messageText.str());
-  const std::uint8_t key = ReadKey();
+  const std::uint8_t key = ReadAnswerKey(Question::buying);
   if (key == 'Y' || key == 'y') {
     gs.owner[gs.currentSquare] = gs.currentPlayer;
     gs.cash[gs.currentPlayer] = WrapSub(gs.cash[gs.currentPlayer], gs.unitCost);

@@ -27,11 +27,11 @@ void CashShortage() {
     WriteMessage(1, "The Bank will loan");
     WriteMessage(1, "up to $ " + std::to_string(loanLimit));
     WriteMessage(1, "Interested ?");
-    AskYesNo();
+    AskYesNo(Question::loanOffer);
     ClearPanel();
     if (gs.answerYes) {
       WriteMessage(1, "How much ?");
-      ReadNumber();
+      ReadNumber(Question::loanAmount);
       if (gs.inputNumber > loanLimit) gs.inputNumber = loanLimit;
       gs.loan[p] = WrapAdd(gs.loan[p], gs.inputNumber);
       gs.cash[p] = WrapAdd(gs.cash[p], gs.inputNumber);

@@ -25,7 +25,7 @@ void OfferStreets(const std::array<std::uint8_t, 5>& offer, int count) {
   for (int k = 1; k <= count; ++k) WriteLine(1, std::to_string(k) + "  " + gs.streetName[offer[k]].str());
   if (count > 1) WriteLine(1, "  Select");
   do {
-    ReadMenuKey();
+    ReadMenuKey(Question::youMayBuy);
   } while (gs.inputNumber < 1 || gs.inputNumber > count);
   ClearPanel();
   const std::uint8_t s = offer[gs.inputNumber];
@@ -122,7 +122,7 @@ void InvestOrCapitalise() {
   bool capitalisedNow = false;
   if (gs.hotels[gs.currentSquare] >= gs.capLevel) {
     WriteLine(1, "Capitalising ?");
-    AskYesNo();
+    AskYesNo(Question::capitalising);
     if (gs.answerYes) {
       Capitalise();
       capitalisedNow = true;
@@ -131,11 +131,11 @@ void InvestOrCapitalise() {
   if (!capitalisedNow) {
     WriteLine(1, "You own all the block");
     WriteLine(1, "Investing ?");
-    AskYesNo();
+    AskYesNo(Question::investing);
     if (gs.answerYes) {
       gs.messageText = "How Much ?";
       WriteLine(1, gs.messageText.str());
-      ReadNumber();
+      ReadNumber(Question::investAmount);
       Invest(gs.inputNumber);
     }
   }

@@ -49,18 +49,18 @@ bool BlockHasBuyable(std::uint8_t p) {
 
 void BuyProperty(std::uint8_t p) {
   WriteMessage(1, "Buy Property ?");
-  AskYesNo();
+  AskYesNo(Question::dipBuy);
   if (!gs.answerYes) return;
   bool anyBuyable = false;
   for (int s = 1; s <= gs.squareCount; ++s)
     anyBuyable = anyBuyable || Buyable(static_cast<std::uint8_t>(s), p);
   if (!anyBuyable) return;
   do {
-    ChooseBlock();
+    ChooseBlock(Question::dipBlock);
     ListBlockSquares();
   } while (!BlockHasBuyable(p));
   do {
-    ChooseStreet();
+    ChooseStreet(Question::dipStreet);
   } while (!Buyable(gs.blockSquare[gs.inputNumber], p));
   ClearPanel();
   const std::uint8_t square = gs.blockSquare[gs.inputNumber];

@@ -8,6 +8,7 @@
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
+#include "screen/question.h"
 
 bool IsLiveStreetOf(std::uint8_t square, std::uint8_t player) {
   return gs.owner[square] == player && gs.capitalised[square] == 0;
@@ -17,11 +18,11 @@ void ListBlockSquares() {
   for (int k = 1; k <= 4; ++k) gs.blockSquare[k] = static_cast<std::uint8_t>(gs.blockFirst + k - 1);
 }
 
-void ChooseBlock() {
+void ChooseBlock(Question question) {
   gs.messageText = "  Name It";
   WriteLine(1, gs.messageText.str());
   for (;;) {
-    const std::uint8_t key = ReadKey();
+    const std::uint8_t key = ReadAnswerKey(question);
     if (key >= 'A' && key <= 'P') {
       gs.blockFirst = static_cast<std::uint8_t>(4 * (key - 'A') + 1);
       return;
@@ -33,7 +34,7 @@ void ChooseBlock() {
   }
 }
 
-void ChooseStreet() {
+void ChooseStreet(Question question) {
   gs.textLineY = 0;
   SelectPanel(3);
   for (int k = 1; k <= 4; ++k) WriteLine(1, std::to_string(k) + "." + gs.streetName[gs.blockSquare[k]].str());
@@ -41,7 +42,7 @@ void ChooseStreet() {
   WriteLine(1, "Select");
   std::uint8_t key = 0;
   do {
-    key = ReadKey();
+    key = ReadAnswerKey(question);
   } while (key < '1' || key > '4');
   gs.inputNumber = key - '0';
 }
@@ -55,12 +56,12 @@ void SellStreet() {
     return false;
   };
   do {
-    ChooseBlock();
+    ChooseBlock(Question::sellBlock);
     ClearPanel();
     ListBlockSquares();
   } while (!blockHasStreet());
   do {
-    ChooseStreet();
+    ChooseStreet(Question::sellStreet);
   } while (!IsLiveStreetOf(gs.blockSquare[gs.inputNumber], seller));
   ClearViewPort();
   const std::uint8_t square = gs.blockSquare[gs.inputNumber];

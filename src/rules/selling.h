@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "screen/question.h"
+
 // "  Name It", then a block letter A..P (either case): sets blockFirst.
-void ChooseBlock();
+void ChooseBlock(Question question);
 // Lists the four streets of blockSquare in panel 3 and reads 1..4 into inputNumber.
-void ChooseStreet();
+void ChooseStreet(Question question);
 // The current player sells one of its streets on the board to the bank for its value.
 void SellStreet();
 

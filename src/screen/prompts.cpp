@@ -23,11 +23,11 @@ void WriteMessage(std::uint8_t x, std::string_view text) {
   WriteLine(x, gs.messageText.str());
 }
 
-void ReadText(std::uint8_t low, std::uint8_t high) {
+void ReadText(std::uint8_t low, std::uint8_t high, Question question) {
   SetFillStyle(SolidFill, 2);
   gs.messageText = "";
   for (;;) {
-    const std::uint8_t key = ::ReadKey();
+    const std::uint8_t key = ReadAnswerKey(question);
     if (key == kEnter) break;
     const int n = static_cast<int>(gs.messageText.size());
     if (key == kBackspace) {
@@ -55,21 +55,21 @@ std::int32_t DecimalValue(std::string_view digits) {
   return static_cast<std::int32_t>(value);
 }
 
-void ReadNumber() {
-  ReadText('0', '9');
+void ReadNumber(Question question) {
+  ReadText('0', '9', question);
   gs.inputNumber = DecimalValue(gs.messageText.str());
 }
 
-void ReadMenuKey() {
-  const std::uint8_t key = ::ReadKey();
+void ReadMenuKey(Question question) {
+  const std::uint8_t key = ReadAnswerKey(question);
   gs.inputNumber = key >= '0' && key <= '9' ? key - '0' : 0;
 }
 
-void AskYesNo() {
+void AskYesNo(Question question) {
   gs.answerYes = false;
   std::uint8_t key = 0;
   do {
-    key = ::ReadKey();
+    key = ReadAnswerKey(question);
   } while (key < 'A' || key > 'z');
   gs.answerYes = key == 'y' || key == 'Y';
 }

@@ -27,7 +27,7 @@ TEST_F(SellingTest, ChooseBlockTakesOnlyTheSixteenLettersOnAnyBoard) {
   for (const Case& c : {Case{"A", 1}, Case{"c", 9}, Case{"Q@`q0 \rp", 61}, Case{"zZP", 61}}) {
     host.TypeKeys(c.keys);
     gs.textLineY = 20;
-    ChooseBlock();
+    ChooseBlock(Question::sellBlock);
     EXPECT_EQ(gs.blockFirst, c.blockFirst) << c.keys;
     EXPECT_EQ(host.KeysLeft(), 0u) << c.keys;
     EXPECT_EQ(gs.textLineY, 30);
@@ -42,7 +42,7 @@ TEST_F(SellingTest, ChooseStreetListsTheBlockAndIgnoresOtherKeys) {
   ListBlockSquares();
   gs.textLineY = 40;
   host.TypeKeys("05x\r3");
-  ChooseStreet();
+  ChooseStreet(Question::sellStreet);
   EXPECT_EQ(gs.inputNumber, 3);
   EXPECT_EQ(host.KeysLeft(), 0u);
   const auto& log = host.TextLog();

@@ -47,7 +47,7 @@ TEST_F(PromptsTest, ReadNumberConvertsWhatWasTyped) {
   for (const auto& c : cases) {
     ClearPanel();
     host.TypeKeys(c.keys);
-    ReadNumber();
+    ReadNumber(Question::investAmount);
     EXPECT_EQ(gs.inputNumber, c.number) << "keys " << c.keys;
     EXPECT_EQ(gs.textLineY, 10) << "keys " << c.keys;
   }
@@ -57,7 +57,7 @@ TEST_F(PromptsTest, BackspaceErasesThirtyPixelsAndRedrawsTheRest) {
   host.TypeKeys("123");
   host.TypeKey(8);
   host.TypeKey(13);
-  ReadNumber();
+  ReadNumber(Question::investAmount);
   EXPECT_EQ(host.TextLog().back().text, "12");
   // The erased area (1, 0)-(30, 10) of panel 3 is green; the old third digit is gone.
   for (int x = 327 + 17; x <= 327 + 30; ++x) {
@@ -70,14 +70,14 @@ TEST_F(PromptsTest, TextKeepsFortyCharactersAndExtendedKeysArriveAsTwoBytes) {
   host.TypeKey(0);
   host.TypeKey(72);  // cursor up: byte 0 ignored, then "H"
   host.TypeKey(13);
-  ReadText('0', 'z');
+  ReadText('0', 'z', Question::gameName);
   EXPECT_EQ(gs.messageText.str(), std::string(40, 'a'));
   ClearPanel();
   host.TypeKeys("ab");
   host.TypeKey(0);
   host.TypeKey(75);
   host.TypeKey(13);
-  ReadText('0', 'z');
+  ReadText('0', 'z', Question::gameName);
   EXPECT_EQ(gs.messageText.str(), "abK");
 }
 
@@ -85,7 +85,7 @@ TEST_F(PromptsTest, MenuKeyGivesTheDigitOrZero) {
   const std::pair<char, int> cases[] = {{'7', 7}, {'0', 0}, {'x', 0}, {' ', 0}, {'9', 9}};
   for (const auto& [key, number] : cases) {
     host.TypeKey(static_cast<std::uint8_t>(key));
-    ReadMenuKey();
+    ReadMenuKey(Question::exitMenu);
     EXPECT_EQ(gs.inputNumber, number) << key;
   }
 }
@@ -95,7 +95,7 @@ TEST_F(PromptsTest, AskYesNoTakesLettersOnly) {
                                                 {"Q", false}, {"[", false}, {"1 \r\x1by", true}};
   for (const auto& [keys, yes] : cases) {
     host.TypeKeys(keys);
-    AskYesNo();
+    AskYesNo(Question::buying);
     EXPECT_EQ(gs.answerYes, yes) << keys;
     EXPECT_EQ(host.KeysLeft(), 0u) << keys;
   }

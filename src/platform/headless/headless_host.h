@@ -42,6 +42,8 @@ class HeadlessHost : public Host {
 
   int SoundHertz() const { return soundHertz_; }
   bool GraphicsOpen() const { return graphicsOpen_; }
+  // The questions the game asked the keyboard, in order (Asking).
+  const std::vector<Question>& Asked() const { return asked_; }
   // Makes OpenGraphics fail with this reason.
   void FailOpen(std::string reason) { failOpen_ = std::move(reason); }
 
@@ -54,6 +56,7 @@ class HeadlessHost : public Host {
   void NoSound() override;
   std::uint32_t TimeOfDaySeed() override;
   std::optional<int> ScriptedRandom(int n) override;
+  void Asking(Question question) override { asked_.push_back(question); }
 
  private:
   std::string LastTexts() const;
@@ -61,6 +64,7 @@ class HeadlessHost : public Host {
   std::deque<std::uint8_t> keys_;
   std::deque<int> randoms_;
   std::vector<DrawnText> textLog_;
+  std::vector<Question> asked_;
   std::uint64_t nowMs_ = 0;
   std::uint64_t idleSinceMs_ = 0;
   int soundHertz_ = 0;

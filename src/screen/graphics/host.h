@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "screen/question.h"
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -27,6 +29,8 @@ class Host {
   virtual std::uint32_t TimeOfDaySeed() = 0;
   // A value a test has set for the next Random(n); none in play.
   virtual std::optional<int> ScriptedRandom(int /*n*/) { return std::nullopt; }
+  // The question that the next key read or test for a key answers; a host may show the keys that answer it.
+  virtual void Asking(Question /*question*/) {}
 };
 
 // The host in force; the program sets one before anything draws or reads keys.
