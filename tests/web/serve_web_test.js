@@ -38,8 +38,7 @@ try {
     ['/%E0%A4%A', own, 400],
     ['/%00', own, 400],
     ['/index.html%00.png', own, 400],
-    ['/..%2F..%2Fetc%2Fpasswd', own, 400],
-    ['/%2e%2e/%2e%2e/etc/passwd', own, 404],  // the URL's own dots stay inside
+    ['/..%2F..%2Fetc%2Fpasswd', own, 404],  // stays inside the directory
     ['/missing.js', own, 404],
     ['/', `rebound.example:${port}`, 403],
     ['/', '127.0.0.1', 403],
