@@ -406,7 +406,7 @@ document.addEventListener('keydown', event => {
   const verdict = passWebKey(event);
   if (verdict & 1) event.preventDefault();
   const action = Module.pageActions[verdict >> 1];
-  if (action) action();
+  if (action) pageScript(action)();
 });
 
 // canvas#screen on canvas#view at 4:3, as the native window shows it, on the pages of both programs:
@@ -457,7 +457,28 @@ Module.showProgramEnd = text => {
   document.getElementById('start-again').focus();
 };
 Module.onAbort = what => Module.showProgramEnd('The program stopped: ' + what);
+// What reaches the window uncaught is the program's: the page's own handlers are run by pageScript.
 window.addEventListener('error', event => Module.showProgramEnd('The program stopped: ' + event.message));
+
+// A failure of the page's own script is the page's: it is reported (in the Files dialog's status when the
+// page has one) and the program plays on.
+function reportPageError(error) {
+  console.error('The page\'s script failed:', error);
+  const status = document.getElementById('files-status');
+  if (status) status.textContent = `The page failed: ${(error && error.message) || error}. The game goes on.`;
+}
+
+// The handler, run so that its errors (thrown, or of the promise it returns) are the page's.
+function pageScript(handler) {
+  return (...args) => {
+    try {
+      const result = handler(...args);
+      if (result && typeof result.catch === 'function') result.catch(reportPageError);
+    } catch (error) {
+      reportPageError(error);
+    }
+  };
+}
 window.addEventListener('load', () => {
   document.getElementById('start-again').addEventListener('click', () => location.reload());
 });
