@@ -12,7 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {kPlayDatabase, launchBrowser, storedFile, waitFor} from './browser.js';
+import {endText, kPlayDatabase, launchBrowser, storedFile, waitFor} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -104,15 +104,23 @@ async function waitForText(page, read, text, timeoutMs = 10000) {
 async function upload(page, ...files) {
   await page.$eval('#files-status', element => { element.textContent = ''; });
   await (await page.$('#upload')).uploadFile(...files);
-  await page.waitForFunction(() => document.getElementById('files-status').textContent !== '', {timeout: 20000});
+  return reportOf(page);
+}
+
+// The Files dialog's report once there is one; empty after 20 s without.
+async function reportOf(page) {
+  await page.waitForFunction(() => document.getElementById('files-status').textContent !== '', {timeout: 20000})
+      .catch(() => null);
   return statusText(page);
 }
 
+// Clicks the button of the Files dialog's row; false when there is none.
 async function clickRowButton(page, name, label) {
-  await page.evaluate((file, text) => {
-    const rows = [...document.querySelectorAll('#files tr')];
-    const row = rows.find(r => r.firstChild.textContent === file);
-    [...row.querySelectorAll('button')].find(b => b.textContent === text).click();
+  return page.evaluate((file, text) => {
+    const row = [...document.querySelectorAll('#files tr')].find(r => r.firstChild.textContent === file);
+    const button = row && [...row.querySelectorAll('button')].find(b => b.textContent === text);
+    if (button) button.click();
+    return Boolean(button);
   }, name, label);
 }
 
@@ -248,8 +256,7 @@ try {
     input.files = files.files;
     input.dispatchEvent(new Event('change'));
   }, Array.from(game7));
-  await page.waitForFunction(() => document.getElementById('files-status').textContent !== '', {timeout: 10000});
-  report = await statusText(page);
+  report = await reportOf(page);
   check(report.includes('is refused') && Buffer.from(await storedFile(page, 'STREETS.DAT')).equals(Buffer.from(before)),
         `a name with a NUL is refused, STREETS.DAT kept ("${report}")`);
   const huge = path.join(work, 'GAME4.pty');
@@ -283,6 +290,21 @@ try {
   await openGame(page, local);
   await page.click('#files-open');
   check((await listed(page, 'saved-games')).length === 0, 'a saved game deleted after the taking over stays deleted');
+
+  // A STREETS.DAT that cannot be loaded is not replaced by the delivered one: the program cannot read it,
+  // the page names it, and the Files part at the end puts the delivered names in its place on request.
+  check(await putEntries(page, kPlayDatabase, [['/play/STREETS.DAT', kFile, null]]), 'a damaged STREETS.DAT stored');
+  await page.goto(local);
+  const text = await endText(page);
+  check(text.includes('Runtime error 2 at reading STREETS.DAT'), `the game cannot read STREETS.DAT ("${text}")`);
+  check((await page.$eval('#unloaded-files', element => element.textContent).catch(() => '')).includes('STREETS.DAT'),
+        'the page names STREETS.DAT as not loaded');
+  await page.click('#files-open-at-end');
+  await clickRowButton(page, 'STREETS.DAT', 'Restore the delivered names');
+  check(await waitForText(page, statusText, 'The delivered street names are back'), 'the delivered names are restored');
+  check(Buffer.from(await storedFile(page, 'STREETS.DAT')).equals(delivered) &&
+        (await listed(page, 'odd-entries')).length === 0 && !(await page.$('#unloaded-files')),
+        'STREETS.DAT is the delivered one, no longer named as not loaded');
 
   check(errors.length === 0, `no script errors on the pages ${errors.join('; ')}`);
 } finally {

@@ -243,6 +243,11 @@ function storePlayChanges(callback) {
     if (failure) return callback(failure);
     for (const path of changed) play.known.set(path, local[path].timestamp.getTime());
     for (const path of removed) play.known.delete(path);
+    const replaced = play.unloaded.filter(name => changed.includes(kPlay + '/' + name));
+    if (replaced.length > 0) {
+      play.unloaded = play.unloaded.filter(name => !replaced.includes(name));
+      showUnloadedEntries();
+    }
     callback(null);
   };
   transaction.onabort = () => callback(failure || transaction.error || new Error('IndexedDB aborted the write'));
