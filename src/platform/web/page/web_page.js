@@ -139,7 +139,8 @@ function loadPlayEntry(path, entry) {
 
 async function loadPlayDirectory() {
   const db = await openPlayDatabase();
-  await takeOverOldFiles(db);
+  // Tried again at the next start when it fails.
+  await takeOverOldFiles(db).catch(error => console.error('Taking over the files of "/play" failed:', error));
   const entries = await readPlayEntries(db);
   entries.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));  // folders before what they hold
   // (No destructuring in for-of loops: the build's minifier of emscripten 3.1.6 breaks them.)
