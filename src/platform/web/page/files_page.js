@@ -28,7 +28,8 @@
     }
   }
 
-  const isSavedGameName = name => withText(name, (pointer, length) => Module['_WebIsSavedGameName'](pointer, length) === 1);
+  const isSavedGameName = name =>
+      withText(name, (pointer, length) => Module['_WebIsSavedGameName'](pointer, length) === 1);
 
   // Why the bytes may not be stored under the name, or '' when they may.
   function uploadRefusal(name, bytes) {
@@ -104,7 +105,8 @@
   // One file of an upload: what became of it, in a line.
   async function uploadOne(file) {
     if (file.size > kLargestUpload) {
-      return `${file.name} is refused: it has ${file.size} bytes, far more than any file of the game. Nothing was stored.`;
+      return `${file.name} is refused: it has ${file.size} bytes, far more than any file of the game. ` +
+             'Nothing was stored.';
     }
     const bytes = new Uint8Array(await file.arrayBuffer());
     const refusal = uploadRefusal(file.name, bytes);
@@ -170,13 +172,14 @@
     const restore = button('Restore the delivered names', 'Put back the STREETS.DAT delivered with the game',
                            restoreStreets);
     restore.disabled = delivered;
+    const readable = isRegularFile(streets);
     const streetsButtons = [restore];
-    if (isRegularFile(streets)) {
-      streetsButtons.unshift(button('Download', 'Save STREETS.DAT as a file for the native game', () => download(kStreets)));
+    if (readable) {
+      streetsButtons.unshift(
+          button('Download', 'Save STREETS.DAT as a file for the native game', () => download(kStreets)));
     }
-    element('streets-file').replaceChildren(row(
-        kStreets, !isRegularFile(streets) ? 'none the game can read' : delivered ? 'the delivered names' : 'names changed in this browser',
-        ...streetsButtons));
+    const note = !readable ? 'none the game can read' : delivered ? 'the delivered names' : 'names changed in this browser';
+    element('streets-file').replaceChildren(row(kStreets, note, ...streetsButtons));
 
     // What the storage keeps that the game cannot use: unreadable entries, and folders among the files.
     const odd = Module.unloadedPlayEntries().map(name => [name, 'cannot be read']);
