@@ -14,17 +14,46 @@ const kTypes = {
   '.png': 'image/png',
 };
 
-// Starts serving the directory; resolves to the server and its address.
+// The file a request's path names inside root, or null when the path is malformed (a bad escape, a NUL)
+// or leaves root.
+function fileOf(root, url) {
+  let urlPath;
+  try {
+    urlPath = decodeURIComponent(new URL(url, 'http://localhost').pathname);
+  } catch {
+    return null;
+  }
+  if (urlPath.includes('\0')) return null;
+  const file = path.join(root, path.normalize(urlPath));
+  if (file !== root && !file.startsWith(root + path.sep)) return null;
+  return urlPath.endsWith('/') ? path.join(file, 'index.html') : file;
+}
+
+// Starts serving the directory; resolves to the server and its address. Only requests for this server by
+// its own name are answered (Host 127.0.0.1 or localhost with its port), so that a page of another name
+// that resolves to 127.0.0.1 cannot read through it.
 export function serve(directory, port = 0) {
   const root = path.resolve(directory);
   const server = http.createServer((request, response) => {
-    const urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    let file = path.join(root, path.normalize(urlPath));
-    if (file !== root && !file.startsWith(root + path.sep)) {
-      response.writeHead(403).end();
+    try {
+      answer(request, response);
+    } catch (error) {
+      console.error(`Answering ${request.url} failed:`, error);
+      if (!response.headersSent) response.writeHead(500);
+      response.end();
+    }
+  });
+  const answer = (request, response) => {
+    const {port: listening} = server.address();
+    if (![`127.0.0.1:${listening}`, `localhost:${listening}`].includes(request.headers.host)) {
+      response.writeHead(403, {'Content-Type': 'text/plain'}).end('Forbidden\n');
       return;
     }
-    if (urlPath.endsWith('/')) file = path.join(file, 'index.html');
+    const file = fileOf(root, request.url);
+    if (file === null) {
+      response.writeHead(400, {'Content-Type': 'text/plain'}).end('Bad request\n');
+      return;
+    }
     fs.readFile(file, (error, data) => {
       if (error) {
         response.writeHead(404, {'Content-Type': 'text/plain'}).end('Not found\n');
@@ -36,7 +65,7 @@ export function serve(directory, port = 0) {
       });
       response.end(data);
     });
-  });
+  };
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {

@@ -19,6 +19,15 @@ std::string SizeText(std::size_t size) {
   return std::to_string(size) + (size == 1 ? " byte" : " bytes");
 }
 
+// The name as a message can show it: control characters (a NUL among them) as '?'.
+std::string ShownName(std::string_view name) {
+  std::string shown(name);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return shown;
+}
+
 }  // namespace
 
 bool IsSavedGameFileName(std::string_view name) {
@@ -32,7 +41,7 @@ bool IsSavedGameFileName(std::string_view name) {
 }
 
 std::string UploadRefusal(std::string_view name, std::span<const std::uint8_t> bytes) {
-  const std::string file(name);
+  const std::string file = ShownName(name);
   if (name == kStreetsFileName) {
     if (bytes.size() != kStreetsFileSize) {
       return file + " is refused: a street names file has " + SizeText(kStreetsFileSize) + ", this one " +

@@ -12,5 +12,6 @@
 bool IsSavedGameFileName(std::string_view name);
 
 // Why the file may not be stored under the name (a message for the user), or empty when it may: a saved
-// game of 439 bytes whose record passes the game's checks, or STREETS.DAT of 845 bytes.
+// game of 439 bytes whose record passes the game's checks, or STREETS.DAT of 845 bytes. The whole name
+// counts: one with a NUL, a slash or any character the game does not give its files is refused.
 std::string UploadRefusal(std::string_view name, std::span<const std::uint8_t> bytes);

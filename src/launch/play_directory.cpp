@@ -101,12 +101,14 @@ void EnterPlayDirectory(const PlayDirectory& play) {
     RunTimeError(error, "creating the play directory " + play.directory);
   }
   const std::string streets = play.directory + "/" + kStreetsFileName;
-  if (access(streets.c_str(), F_OK) != 0) {
+  struct stat there {};
+  if (lstat(streets.c_str(), &there) != 0) {
     std::array<std::uint8_t, kStreetsFileSize> record{};
     if (const int error = ReadRecord(play.delivered, record); error != 0) {
       RunTimeError(error, "reading " + play.delivered);
     }
-    if (const int error = WriteRecord(streets, record); error != 0) RunTimeError(error, "writing " + streets);
+    if (const int error = CreateRecord(streets, record); error != 0)
+      RunTimeError(error, "writing " + streets);
   }
   if (chdir(play.directory.c_str()) != 0)
     RunTimeError(errno, "entering the play directory " + play.directory);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "data/saved_game.h"
 #include "data/street_names.h"
 #include "support/file_bytes.h"
 #include "support/game_test.h"
 
 namespace {
+
+using namespace std::string_view_literals;
 
 TEST(UploadNames, SavedGamesOnlyUnderTheNamesTheGameGives) {
   for (const char* name : {"GAME7.pty", "GAME.pty", "GAMEabcd.pty", "GAMEABCDE.pt", "GAMEABCDEF.p",
@@ -41,7 +45,7 @@ TEST_F(UploadTest, RefusesTheWrongSizeADamagedRecordAndOtherNamesWithAReason) {
   longer.push_back(0);
   const Bytes streets = ReadBytes(dir / "STREETS.DAT");
   struct Case {
-    const char* name;
+    std::string_view name;
     Bytes bytes;
     const char* reason;  // empty when accepted
   };
@@ -59,6 +63,9 @@ TEST_F(UploadTest, RefusesTheWrongSizeADamagedRecordAndOtherNamesWithAReason) {
       {"STREETS.DAT", Bytes(kStreetsFileSize + 1, 0), "this one 846 bytes"},
       {"GAME7 (1).pty", Game(), "\"GAME7 (1).pty\" is refused: only STREETS.DAT and saved games"},
       {"streets.dat", streets, "is refused: only STREETS.DAT"},
+      {"GAME1.pty\0/../STREETS.DAT"sv, Game(), "\"GAME1.pty?/../STREETS.DAT\" is refused: only"},
+      {"STREETS.DAT\0"sv, streets, "\"STREETS.DAT?\" is refused"},
+      {"GAME1.pty/", Game(), "\"GAME1.pty/\" is refused"},
   };
   for (const Case& c : cases) {
     const std::string refusal = UploadRefusal(c.name, c.bytes);

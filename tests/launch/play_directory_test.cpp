@@ -89,6 +89,15 @@ TEST_F(EnterPlayDirectoryTest, AnExistingPlayDirectoryIsLeftAsItIs) {
   EXPECT_EQ(fs::status(play).permissions(), fs::perms(0750));
 }
 
+TEST_F(EnterPlayDirectoryTest, AnythingNamedStreetsDatIsNeverReplaced) {
+  const fs::path play = root / "propertygame";
+  fs::create_directories(play);
+  fs::create_symlink(root / "unmounted" / "STREETS.DAT", play / "STREETS.DAT");
+  EnterPlayDirectory(Play(play));
+  EXPECT_TRUE(fs::is_symlink(play / "STREETS.DAT")) << "the link was replaced";
+  EXPECT_EQ(std::distance(fs::directory_iterator(play), {}), 1) << "a temporary file was left";
+}
+
 TEST_F(EnterPlayDirectoryTest, TheCurrentDirectoryStaysAsItIs) {
   fs::current_path(root);
   EnterPlayDirectory({});

@@ -68,10 +68,13 @@ export async function waitFor(page, pixels, timeoutMs = 10000) {
   return false;
 }
 
-// The play directory as IndexedDB holds it (emscripten's IDBFS): the file's bytes, or null.
+// The page's IndexedDB database, which holds the play directory in emscripten's IDBFS records.
+export const kPlayDatabase = 'propertygame';
+
+// The play directory as IndexedDB holds it: the file's bytes, or null.
 export async function storedFile(page, name) {
-  return page.evaluate(file => new Promise(resolve => {
-    const open = indexedDB.open('/play');
+  return page.evaluate((file, database) => new Promise(resolve => {
+    const open = indexedDB.open(database);
     open.onerror = () => resolve(null);
     open.onsuccess = () => {
       const db = open.result;
@@ -84,13 +87,13 @@ export async function storedFile(page, name) {
       get.onsuccess = () => done(get.result && get.result.contents ? Array.from(get.result.contents) : null);
       get.onerror = () => done(null);
     };
-  }), name);
+  }), name, kPlayDatabase);
 }
 
 // Stores a copy of a stored file under another name, cut to the given length.
 export async function storeCutCopy(page, from, to, length) {
-  return page.evaluate((source, target, size) => new Promise(resolve => {
-    const open = indexedDB.open('/play');
+  return page.evaluate((source, target, size, database) => new Promise(resolve => {
+    const open = indexedDB.open(database);
     open.onsuccess = () => {
       const db = open.result;
       const done = value => {
@@ -107,7 +110,7 @@ export async function storeCutCopy(page, from, to, length) {
       get.onerror = () => done(false);
     };
     open.onerror = () => resolve(false);
-  }), from, to, length);
+  }), from, to, length, kPlayDatabase);
 }
 
 // The text the page shows at the program's end, once it is shown (empty after 10 s without).

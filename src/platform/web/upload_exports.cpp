@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/uploads.h"
@@ -24,14 +25,17 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* WebUploadBuffer(int size) {
   return upload.data();
 }
 
+// The names come with their length in bytes: the name judged is the whole name the page stores, NULs
+// included.
+
 // Why the file in the upload buffer may not be stored under the name, or "" when it may; frees the buffer.
-EMSCRIPTEN_KEEPALIVE const char* WebUploadRefusal(const char* name) {
-  verdict = UploadRefusal(name, upload);
+EMSCRIPTEN_KEEPALIVE const char* WebUploadRefusal(const char* name, int length) {
+  verdict = UploadRefusal(std::string_view(name, static_cast<std::size_t>(length)), upload);
   std::vector<std::uint8_t>().swap(upload);
   return verdict.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int WebIsSavedGameName(const char* name) {
-  return IsSavedGameFileName(name) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int WebIsSavedGameName(const char* name, int length) {
+  return IsSavedGameFileName(std::string_view(name, static_cast<std::size_t>(length))) ? 1 : 0;
 }
 }

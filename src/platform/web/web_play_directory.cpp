@@ -12,6 +12,8 @@ constexpr const char* kDeliveredStreets = "/delivered/STREETS.DAT";
 constexpr const char* kPlayDirectory = "/play";
 
 EM_JS(void, web_play_directory_loaded, (), { Module.playDirectoryLoaded(); });
+EM_JS(int, web_streets_kept_unloaded, (),
+      { return Module.unloadedPlayEntries().includes('STREETS.DAT') ? 1 : 0; });
 
 }  // namespace
 
@@ -22,7 +24,9 @@ void EnterPlayDirectory() {
   ::umask(022);
   std::error_code error;
   const std::filesystem::path play(kPlayDirectory);
-  if (!std::filesystem::exists(play / "STREETS.DAT", error)) {
+  // A STREETS.DAT kept in the browser that could not be loaded is not replaced: the program's read error
+  // says so, and the page names it.
+  if (!std::filesystem::exists(play / "STREETS.DAT", error) && web_streets_kept_unloaded() == 0) {
     std::filesystem::copy_file(kDeliveredStreets, play / "STREETS.DAT", error);
   }
   std::filesystem::current_path(play, error);

@@ -1,6 +1,8 @@
 // The "Files" part of the game's page (linked with --pre-js after web_page.js): the saved games and
-// STREETS.DAT of the play directory, listed with download, upload and delete. An upload is judged by the
-// game's own checks (src/platform/web/upload_exports.cpp) and stored whole or not at all.
+// STREETS.DAT of the play directory, listed with download, upload and delete, and the entries of the
+// storage the game cannot use (unreadable ones, a folder under a file's name) with delete. An upload is
+// judged by the game's own checks (src/platform/web/upload_exports.cpp) under the very name it is stored
+// under, and stored whole or not at all; after a failed store the list shows what the storage still holds.
 //
 // The program reads a file only while it loads a game or starts, and JavaScript runs only while the
 // program waits for a key: a change made here reaches the game the next time it opens the file.
@@ -13,30 +15,33 @@
 
   const element = id => document.getElementById(id);
 
+  // Runs use with the text in the program's memory: its address and its length in bytes (NULs included).
   function withText(value, use) {
     const stack = stackSave();
     try {
       const size = lengthBytesUTF8(value) + 1;
       const pointer = stackAlloc(size);
       stringToUTF8(value, pointer, size);
-      return use(pointer);
+      return use(pointer, size - 1);
     } finally {
       stackRestore(stack);
     }
   }
 
-  const isSavedGameName = name => withText(name, pointer => Module['_WebIsSavedGameName'](pointer) === 1);
+  const isSavedGameName = name =>
+      withText(name, (pointer, length) => Module['_WebIsSavedGameName'](pointer, length) === 1);
 
   // Why the bytes may not be stored under the name, or '' when they may.
   function uploadRefusal(name, bytes) {
-    if (bytes.length > kLargestUpload) {
-      return `${name} is refused: it has ${bytes.length} bytes, far more than any file of the game.`;
-    }
     HEAPU8.set(bytes, Module['_WebUploadBuffer'](bytes.length));
-    return withText(name, pointer => UTF8ToString(Module['_WebUploadRefusal'](pointer)));
+    return withText(name, (pointer, length) => UTF8ToString(Module['_WebUploadRefusal'](pointer, length)));
   }
 
   const exists = path => FS.analyzePath(path).exists;
+  const isRegularFile = path => {
+    const here = FS.analyzePath(path);
+    return here.exists && FS.isFile(here.object.mode);
+  };
 
   function sameBytes(a, b) {
     return a.length === b.length && a.every((value, i) => value === b[i]);
@@ -46,7 +51,13 @@
     element('files-status').textContent = text;
   }
 
-  // Replaces the file through a temporary one, as the game's WriteRecord does, and keeps the play directory.
+  // The words for a failed store's error number (Module.persistFiles).
+  const storageFailure = number =>
+      number === 101 ? 'the browser\'s storage is full' : `the browser's storage failed (error ${number})`;
+
+  const persist = () => Module.persistFiles({restoreOnFailure: true});
+
+  // Replaces the file through a temporary one, as the game's WriteRecord does; '' or why it failed.
   async function store(name, bytes) {
     const temporary = kPlay + '.upload-' + Math.random().toString(36).slice(2);
     try {
@@ -54,10 +65,10 @@
       FS.rename(temporary, kPlay + name);
     } catch (error) {
       if (exists(temporary)) FS.unlink(temporary);
-      return `Storing ${name} failed: ${error.message || error}.`;
+      return `${name} was not stored: ${error.message || error}.`;
     }
-    const failure = await Module.persistFiles();
-    return failure ? `Storing ${name} in the browser failed: ${failure}.` : '';
+    const failure = await persist();
+    return failure ? `${name} was not stored: ${storageFailure(failure)}.` : '';
   }
 
   function download(name) {
@@ -72,8 +83,15 @@
   async function remove(name) {
     if (!confirm(`Delete the saved game ${name} from this browser?`)) return;
     FS.unlink(kPlay + name);
-    const failure = await Module.persistFiles();
-    say(failure ? `Deleting ${name} in the browser failed: ${failure}.` : `${name} deleted.`);
+    const failure = await persist();
+    say(failure ? `${name} was not deleted: ${storageFailure(failure)}.` : `${name} deleted.`);
+    list();
+  }
+
+  async function removeEntry(name) {
+    if (!confirm(`Delete ${name} from this browser?`)) return;
+    const failure = await Module.deleteStoredEntry(name);
+    say(failure ? `${name} was not deleted: ${failure.message || failure}.` : `${name} deleted.`);
     list();
   }
 
@@ -84,25 +102,33 @@
     list();
   }
 
+  // One file of an upload: what became of it, in a line.
+  async function uploadOne(file) {
+    if (file.size > kLargestUpload) {
+      return `${file.name} is refused: it has ${file.size} bytes, far more than any file of the game. ` +
+             'Nothing was stored.';
+    }
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const refusal = uploadRefusal(file.name, bytes);
+    if (refusal) return refusal + ' Nothing was stored.';
+    const path = kPlay + file.name;
+    if (exists(path) && !(isRegularFile(path) && sameBytes(FS.readFile(path), bytes)) &&
+        !confirm(`Replace ${file.name} of this browser with the uploaded one?`)) {
+      return `${file.name} was not stored: the one in this browser is kept.`;
+    }
+    const failure = await store(file.name, bytes);
+    if (failure) return failure;
+    return file.name === kStreets ? `${kStreets} stored; the game shows its names from its next start.`
+                                  : `${file.name} stored; load it in the game's setup menu.`;
+  }
+
   async function upload(files) {
     const reports = [];
     for (const file of files) {
-      const bytes = new Uint8Array(await file.arrayBuffer());
-      const refusal = uploadRefusal(file.name, bytes);
-      if (refusal) {
-        reports.push(refusal + ' Nothing was stored.');
-        continue;
-      }
-      if (exists(kPlay + file.name) && !sameBytes(FS.readFile(kPlay + file.name), bytes) &&
-          !confirm(`Replace ${file.name} of this browser with the uploaded one?`)) {
-        continue;
-      }
-      const failure = await store(file.name, bytes);
-      if (failure) {
-        reports.push(failure);
-      } else {
-        reports.push(file.name === kStreets ? `${kStreets} stored; the game shows its names from its next start.`
-                                            : `${file.name} stored; load it in the game's setup menu.`);
+      try {
+        reports.push(await uploadOne(file));
+      } catch (error) {
+        reports.push(`${file.name} was not stored: ${error.message || error}.`);
       }
     }
     say(reports.join('\n'));
@@ -114,7 +140,7 @@
     b.type = 'button';
     b.textContent = text;
     b.title = title;
-    b.addEventListener('click', action);
+    b.addEventListener('click', pageScript(action));
     return b;
   }
 
@@ -134,19 +160,35 @@
   }
 
   function list() {
-    const names = FS.readdir(kPlay).filter(name => isSavedGameName(name)).sort();
+    const names = FS.readdir(kPlay).filter(name => isSavedGameName(name) && isRegularFile(kPlay + name)).sort();
     element('saved-games').replaceChildren(...names.map(name => row(
         name, `${FS.stat(kPlay + name).size} bytes`,
         button('Download', `Save ${name} as a file for the native game`, () => download(name)),
         button('Delete', `Delete ${name} from this browser`, () => remove(name)))));
     element('no-saved-games').hidden = names.length > 0;
-    const delivered = exists(kPlay + kStreets) && sameBytes(FS.readFile(kPlay + kStreets), FS.readFile(kDeliveredStreets));
+
+    const streets = kPlay + kStreets;
+    const delivered = isRegularFile(streets) && sameBytes(FS.readFile(streets), FS.readFile(kDeliveredStreets));
     const restore = button('Restore the delivered names', 'Put back the STREETS.DAT delivered with the game',
                            restoreStreets);
     restore.disabled = delivered;
-    element('streets-file').replaceChildren(row(
-        kStreets, delivered ? 'the delivered names' : 'names changed in this browser',
-        button('Download', 'Save STREETS.DAT as a file for the native game', () => download(kStreets)), restore));
+    const readable = isRegularFile(streets);
+    const streetsButtons = [restore];
+    if (readable) {
+      streetsButtons.unshift(
+          button('Download', 'Save STREETS.DAT as a file for the native game', () => download(kStreets)));
+    }
+    const note = !readable ? 'none the game can read' : delivered ? 'the delivered names' : 'names changed in this browser';
+    element('streets-file').replaceChildren(row(kStreets, note, ...streetsButtons));
+
+    // What the storage keeps that the game cannot use: unreadable entries, and folders among the files.
+    const odd = Module.unloadedPlayEntries().map(name => [name, 'cannot be read']);
+    for (const name of FS.readdir(kPlay).filter(name => name !== '.' && name !== '..').sort()) {
+      if (!isRegularFile(kPlay + name)) odd.push([name, 'a folder, not a file']);
+    }
+    element('odd-entries').replaceChildren(...odd.map(([name, note]) => row(
+        name, note, button('Delete', `Delete ${name} from this browser`, () => removeEntry(name)))));
+    element('odd-entries-part').hidden = odd.length === 0;
   }
 
   window.addEventListener('load', () => {
@@ -154,18 +196,19 @@
     const open = () => {
       if (!runtimeInitialized) return;
       say('');
-      list();
       dialog.showModal();
+      list();
     };
     // Also at the program's end, where a damaged STREETS.DAT can be replaced before starting again.
-    element('files-open').addEventListener('click', open);
-    element('files-open-at-end').addEventListener('click', open);
+    element('files-open').addEventListener('click', pageScript(open));
+    element('files-open-at-end').addEventListener('click', pageScript(open));
     element('files-close').addEventListener('click', () => dialog.close());
     // The keyboard goes back to the game, not to the button that opened the dialog.
     dialog.addEventListener('close', focusScreen);
-    element('upload').addEventListener('change', event => {
-      upload([...event.target.files]);
+    element('upload').addEventListener('change', pageScript(event => {
+      const files = [...event.target.files];
       event.target.value = '';
-    });
+      return upload(files);
+    }));
   });
 })();

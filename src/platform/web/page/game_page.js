@@ -85,6 +85,6 @@ function toggleFullscreen() {
 Module.pageActions[1] = saveScreenshot;
 Module.pageActions[2] = toggleFullscreen;
 window.addEventListener('load', () => {
-  document.getElementById('screenshot').addEventListener('click', saveScreenshot);
-  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+  document.getElementById('screenshot').addEventListener('click', pageScript(saveScreenshot));
+  document.getElementById('fullscreen').addEventListener('click', pageScript(toggleFullscreen));
 });

@@ -4,12 +4,172 @@
 // pre#end-text and button#start-again; its program calls EnterPlayDirectory (web_play_directory.h)
 // first, reads keys through web_key_queue.h and ends with ShowProgramEnd (web_program_end.h).
 
-// /play lives in IndexedDB (emscripten's IDBFS); it is loaded before main. Writing it back does not mirror
-// the whole folder as IDBFS would, which would undo what other pages of the site (another tab, the
-// editor) stored meanwhile: it stores the files this page changed since it loaded or last stored them, and
-// deletes those it removed, in one transaction that is all or nothing. Without IndexedDB the files stay in
-// memory and saves fail with an error number.
-const play = {mount: null, known: new Map()};  // known: path -> the timestamp IndexedDB has from this page
+// /play lives in IndexedDB, in the database "propertygame" (emscripten's IDBFS record format, keys the
+// files' paths: /play/GAME7.pty). It is loaded before main, all of it: an entry that cannot be loaded (a
+// file under a missing folder, a damaged record) is left as it is and named on the page, one whose key
+// leaves /play is ignored, and temporary files of a tab closed in the middle of a save are removed.
+// Writing it back does not mirror the whole folder as IDBFS would, which would undo what other pages of
+// the site (another tab, the editor) stored meanwhile: it stores the files this page changed since it
+// loaded or last stored them, and deletes those it removed, in one transaction that is all or nothing. A
+// page may give a path a merge (Module.storeMerges: the bytes as loaded, as stored now, as written here ->
+// the bytes to store), applied in that transaction. Without IndexedDB the files stay in memory and saves
+// fail with an error number.
+const kPlay = '/play';
+const kPlayDatabase = 'propertygame';
+const kOldPlayDatabase = '/play';  // the database of the first versions, whose files are taken over once
+const kPageStore = 'page';         // what the page keeps about the database itself
+const play = {
+  mount: null,
+  db: null,
+  known: new Map(),   // path -> the timestamp IndexedDB has from this page
+  loaded: new Map(),  // path -> its bytes as loaded, for the paths of Module.storeMerges
+  unloaded: [],       // names (below /play) of the entries that could not be loaded
+};
+Module.storeMerges = Module.storeMerges || {};
+
+const isTemporaryName = name => name.startsWith('.save-') || name.startsWith('.upload-');
+
+// The name below /play that a key of the database stands for, or null when it stands for none.
+function playNameOf(key) {
+  if (typeof key !== 'string' || !key.startsWith(kPlay + '/')) return null;
+  const name = key.slice(kPlay.length + 1);
+  const parts = name.split('/');
+  return parts.every(part => part !== '' && part !== '.' && part !== '..' && !part.includes('\0')) ? name : null;
+}
+
+const requestDone = request => new Promise((resolve, reject) => {
+  request.onsuccess = () => resolve(request.result);
+  request.onerror = event => {
+    event.preventDefault();
+    reject(request.error);
+  };
+});
+
+const transactionDone = transaction => new Promise((resolve, reject) => {
+  transaction.oncomplete = () => resolve();
+  transaction.onabort = () => reject(transaction.error || new Error('IndexedDB aborted the transaction'));
+});
+
+function openPlayDatabase() {
+  const request = indexedDB.open(kPlayDatabase, IDBFS.DB_VERSION);
+  request.onupgradeneeded = () => {
+    const db = request.result;
+    if (!db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+      db.createObjectStore(IDBFS.DB_STORE_NAME).createIndex('timestamp', 'timestamp', {unique: false});
+    }
+    if (!db.objectStoreNames.contains(kPageStore)) db.createObjectStore(kPageStore);
+  };
+  return requestDone(request);
+}
+
+// The database of that name when it exists (none is created), else null.
+function openExistingDatabase(name) {
+  return new Promise(resolve => {
+    const request = indexedDB.open(name);
+    request.onupgradeneeded = () => request.transaction.abort();
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = event => {
+      event.preventDefault();
+      resolve(null);
+    };
+  });
+}
+
+// Takes over the files of the first versions' database once: those this database does not hold yet. The
+// old database stays as it is.
+async function takeOverOldFiles(db) {
+  const marker = 'took over ' + kOldPlayDatabase;
+  if (await requestDone(db.transaction(kPageStore).objectStore(kPageStore).get(marker))) return;
+  const old = await openExistingDatabase(kOldPlayDatabase);
+  let entries = [];
+  if (old && old.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+    const store = old.transaction(IDBFS.DB_STORE_NAME).objectStore(IDBFS.DB_STORE_NAME);
+    const [keys, values] = await Promise.all([requestDone(store.getAllKeys()), requestDone(store.getAll())]);
+    entries = keys.map((key, i) => [key, values[i]]).filter(([key]) => playNameOf(key) !== null);
+  }
+  if (old) old.close();
+  const transaction = db.transaction([IDBFS.DB_STORE_NAME, kPageStore], 'readwrite');
+  const files = transaction.objectStore(IDBFS.DB_STORE_NAME);
+  for (const entry of entries) {
+    files.add(entry[1], entry[0]).onerror = event => {
+      event.preventDefault();  // this database has its own file of that name
+      event.stopPropagation();
+    };
+  }
+  transaction.objectStore(kPageStore).put(new Date(), marker);
+  await transactionDone(transaction);
+}
+
+// Every entry of the play directory, in one transaction that also removes the stray temporary files.
+async function readPlayEntries(db) {
+  const transaction = db.transaction(IDBFS.DB_STORE_NAME, 'readwrite');
+  const entries = [];
+  const cursorRequest = transaction.objectStore(IDBFS.DB_STORE_NAME).openCursor();
+  cursorRequest.onsuccess = () => {
+    const cursor = cursorRequest.result;
+    if (!cursor) return;
+    const name = playNameOf(cursor.key);
+    if (name === null) {
+      console.warn('An entry outside the play directory is ignored:', cursor.key);
+    } else if (isTemporaryName(name.split('/').pop())) {
+      cursor.delete();
+    } else {
+      entries.push([cursor.key, cursor.value]);
+    }
+    cursor.continue();
+  };
+  await transactionDone(transaction);
+  return entries;
+}
+
+// Puts one entry into /play; throws when it cannot.
+function loadPlayEntry(path, entry) {
+  const time = entry && entry.timestamp instanceof Date ? entry.timestamp.getTime() : NaN;
+  if (Number.isNaN(time) || typeof entry.mode !== 'number') throw new Error('not a file record');
+  if (FS.isDir(entry.mode)) {
+    FS.mkdir(path, entry.mode);
+  } else if (FS.isFile(entry.mode) && ArrayBuffer.isView(entry.contents)) {
+    FS.writeFile(path, entry.contents);
+  } else {
+    throw new Error('neither a file nor a folder');
+  }
+  FS.chmod(path, entry.mode);
+  FS.utime(path, time, time);
+}
+
+async function loadPlayDirectory() {
+  const db = await openPlayDatabase();
+  // Tried again at the next start when it fails.
+  await takeOverOldFiles(db).catch(error => console.error('Taking over the files of "/play" failed:', error));
+  const entries = await readPlayEntries(db);
+  entries.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));  // folders before what they hold
+  // (No destructuring in for-of loops: the build's minifier of emscripten 3.1.6 breaks them.)
+  for (const pair of entries) {
+    const path = pair[0];
+    try {
+      loadPlayEntry(path, pair[1]);
+    } catch (error) {
+      console.error(`${path} could not be loaded from the browser's storage:`, error);
+      play.unloaded.push(playNameOf(path));
+    }
+  }
+  play.db = db;
+}
+
+// Names the entries that could not be loaded above the page, once the page is there.
+function showUnloadedEntries() {
+  const old = document.getElementById('unloaded-files');
+  if (old) old.remove();
+  if (play.unloaded.length === 0) return;
+  const note = document.createElement('p');
+  note.id = 'unloaded-files';
+  note.setAttribute('role', 'alert');
+  note.textContent = `Kept in this browser but not loaded, as they cannot be read: ${play.unloaded.join(', ')}. ` +
+                     'They are left as they are; "Files" on the game\'s page can delete them.';
+  document.body.prepend(note);
+}
+
+Module.unloadedPlayEntries = () => play.unloaded.slice();
 
 function playLocalEntries() {
   let entries = {};
@@ -24,59 +184,105 @@ Module.playDirectoryLoaded = () => {
   play.known.clear();
   const local = playLocalEntries();
   for (const path of Object.keys(local)) play.known.set(path, local[path].timestamp.getTime());
+  play.loaded.clear();
+  for (const path of Object.keys(Module.storeMerges)) {
+    if (FS.analyzePath(path).exists) play.loaded.set(path, FS.readFile(path));
+  }
 };
 
-function storePlayChanges(callback) {
-  const local = playLocalEntries();
-  const changed = Object.keys(local).filter(path => play.known.get(path) !== local[path].timestamp.getTime());
-  const removed = [...play.known.keys()].filter(path => !(path in local));
-  if (changed.length === 0 && removed.length === 0) return callback(null);
-  IDBFS.getDB(play.mount.mountpoint, (error, db) => {
-    if (error) return callback(error);
-    let transaction;
+// Puts back into /play what the storage holds for the paths (after a failed store), so that the page shows
+// what is kept.
+async function restoreFromStorage(paths) {
+  const store = play.db.transaction(IDBFS.DB_STORE_NAME).objectStore(IDBFS.DB_STORE_NAME);
+  const entries = await Promise.all(paths.map(path => requestDone(store.get(path))));
+  paths.forEach((path, i) => {
+    const here = FS.analyzePath(path);
     try {
-      transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
-    } catch (e) {
-      return callback(e);
+      if (here.exists && FS.isFile(here.object.mode)) FS.unlink(path);
+      if (entries[i]) loadPlayEntry(path, entries[i]);
+    } catch (error) {
+      console.error(`${path} could not be put back from the browser's storage:`, error);
     }
-    const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
-    let failure = null;
-    const fail = e => {
-      if (failure) return;
-      failure = e || new Error('IndexedDB refused the write');
-      try {
-        transaction.abort();
-      } catch (ignored) {
-        // Already finished: onabort or oncomplete reports it.
-      }
-    };
-    transaction.oncomplete = () => {
-      if (failure) return callback(failure);
-      for (const path of changed) play.known.set(path, local[path].timestamp.getTime());
-      for (const path of removed) play.known.delete(path);
-      callback(null);
-    };
-    transaction.onabort = () => callback(failure || transaction.error || new Error('IndexedDB aborted the write'));
-    for (const path of changed.sort()) {
-      IDBFS.loadLocalEntry(path, (e, entry) => {
-        if (e) return fail(e);
-        IDBFS.storeRemoteEntry(store, path, entry, stored => stored && fail(stored));
-      });
-    }
-    for (const path of removed.sort().reverse()) {
-      try {
-        IDBFS.removeRemoteEntry(store, path, gone => gone && fail(gone));
-      } catch (e) {
-        fail(e);
-      }
+    if (entries[i]) {
+      play.known.set(path, entries[i].timestamp.getTime());
+    } else {
+      play.known.delete(path);
     }
   });
 }
 
+// The paths of /play changed and removed since they were last stored (or loaded).
+function playChanges() {
+  const local = playLocalEntries();
+  const changed = Object.keys(local).filter(path => play.known.get(path) !== local[path].timestamp.getTime());
+  const removed = [...play.known.keys()].filter(path => !(path in local));
+  return {local, changed, removed};
+}
+
+function storePlayChanges(callback) {
+  const {local, changed, removed} = playChanges();
+  if (changed.length === 0 && removed.length === 0) return callback(null);
+  if (!play.db) return callback(new Error('the files kept in the browser are not loaded'));
+  let transaction;
+  try {
+    transaction = play.db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+  } catch (e) {
+    return callback(e);
+  }
+  const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+  let failure = null;
+  const fail = e => {
+    if (failure) return;
+    failure = e || new Error('IndexedDB refused the write');
+    try {
+      transaction.abort();
+    } catch (ignored) {
+      // Already finished: onabort or oncomplete reports it.
+    }
+  };
+  transaction.oncomplete = () => {
+    if (failure) return callback(failure);
+    for (const path of changed) play.known.set(path, local[path].timestamp.getTime());
+    for (const path of removed) play.known.delete(path);
+    const replaced = play.unloaded.filter(name => changed.includes(kPlay + '/' + name));
+    if (replaced.length > 0) {
+      play.unloaded = play.unloaded.filter(name => !replaced.includes(name));
+      showUnloadedEntries();
+    }
+    callback(null);
+  };
+  transaction.onabort = () => callback(failure || transaction.error || new Error('IndexedDB aborted the write'));
+  const put = (path, entry) => IDBFS.storeRemoteEntry(store, path, entry, stored => stored && fail(stored));
+  for (const path of changed.sort()) {
+    IDBFS.loadLocalEntry(path, (e, entry) => {
+      if (e) return fail(e);
+      const merge = Module.storeMerges[path];
+      if (!merge || !entry.contents) return put(path, entry);
+      const current = store.get(path);
+      current.onsuccess = () => {
+        try {
+          const stored = current.result && current.result.contents;
+          put(path, Object.assign({}, entry, {contents: merge(play.loaded.get(path), stored, entry.contents)}));
+        } catch (mergeError) {
+          fail(mergeError);
+        }
+      };
+      current.onerror = () => fail(current.error);
+    });
+  }
+  for (const path of removed.sort().reverse()) {
+    try {
+      IDBFS.removeRemoteEntry(store, path, gone => gone && fail(gone));
+    } catch (e) {
+      fail(e);
+    }
+  }
+}
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
-  FS.mkdir('/play');
-  play.mount = FS.mount(IDBFS, {}, '/play').mount;
+  FS.mkdir(kPlay);
+  play.mount = FS.mount(IDBFS, {}, kPlay).mount;
   // Both FS.syncfs and emscripten's fsync come here.
   const loadOrMirror = IDBFS.syncfs;
   IDBFS.syncfs = (mount, populate, callback) => {
@@ -84,23 +290,67 @@ Module.preRun.push(() => {
     storePlayChanges(callback);
   };
   addRunDependency('play-directory');
-  FS.syncfs(true, error => {
-    if (error) console.error('Loading the files kept in the browser failed:', error);
-    removeRunDependency('play-directory');
-  });
+  loadPlayDirectory()
+      .catch(error => {
+        // Nothing is written back then: a save fails rather than replace what the storage keeps.
+        console.error('Loading the files kept in the browser failed:', error);
+        play.db = null;
+      })
+      .finally(() => {
+        if (document.readyState === 'loading') {
+          document.addEventListener('DOMContentLoaded', showUnloadedEntries);
+        } else {
+          showUnloadedEntries();
+        }
+        removeRunDependency('play-directory');
+      });
 });
 
 // Stores the changes of /play in IndexedDB; resolves to 0 or an error number (SyncDirectory's): 101 for a
-// full storage (a short write, as for a full disk natively), 5 (an input/output error) otherwise.
-Module.persistFiles = () => new Promise(resolve => {
+// full storage (a short write, as for a full disk natively), 5 (an input/output error) otherwise. With
+// {restoreOnFailure: true}, a failed store also puts back in /play what the storage still holds for the
+// files it changed, so that the page shows what is kept.
+Module.persistFiles = ({restoreOnFailure = false} = {}) => new Promise(resolve => {
+  const {changed, removed} = playChanges();
   FS.syncfs(false, error => {
     if (!error) {
       resolve(0);
       return;
     }
     console.error('Saving the files in the browser failed:', error);
-    resolve(error.name === 'QuotaExceededError' ? 101 : 5);
+    const number = error.name === 'QuotaExceededError' ? 101 : 5;
+    if (!restoreOnFailure || !play.db) return resolve(number);
+    restoreFromStorage([...changed, ...removed]).catch(e => console.error('Reading the browser\'s storage failed:', e))
+        .finally(() => resolve(number));
   });
+});
+
+// Removes the entry (below /play) and all it holds from the storage and from /play; resolves to null or
+// the error.
+Module.deleteStoredEntry = name => new Promise(resolve => {
+  const path = kPlay + '/' + name;
+  if (!play.db) return resolve(new Error('the files kept in the browser are not loaded'));
+  const transaction = play.db.transaction(IDBFS.DB_STORE_NAME, 'readwrite');
+  const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+  store.delete(path);
+  store.delete(IDBKeyRange.bound(path + '/', path + '/\uffff'));
+  transactionDone(transaction).then(() => {
+    const remove = node => {
+      const here = FS.analyzePath(node);
+      if (!here.exists) return;
+      if (FS.isDir(here.object.mode)) {
+        for (const child of FS.readdir(node)) if (child !== '.' && child !== '..') remove(node + '/' + child);
+        FS.rmdir(node);
+      } else {
+        FS.unlink(node);
+      }
+      play.known.delete(node);
+    };
+    remove(path);
+    play.unloaded = play.unloaded.filter(other => other !== name && !other.startsWith(name + '/'));
+    showUnloadedEntries();
+    resolve(null);
+  }, resolve);
 });
 
 // What the program prints is shown at its end.
@@ -162,7 +412,7 @@ document.addEventListener('keydown', event => {
   const verdict = passWebKey(event);
   if (verdict & 1) event.preventDefault();
   const action = Module.pageActions[verdict >> 1];
-  if (action) action();
+  if (action) pageScript(action)();
 });
 
 // canvas#screen on canvas#view at 4:3, as the native window shows it, on the pages of both programs:
@@ -213,7 +463,28 @@ Module.showProgramEnd = text => {
   document.getElementById('start-again').focus();
 };
 Module.onAbort = what => Module.showProgramEnd('The program stopped: ' + what);
+// What reaches the window uncaught is the program's: the page's own handlers are run by pageScript.
 window.addEventListener('error', event => Module.showProgramEnd('The program stopped: ' + event.message));
+
+// A failure of the page's own script is the page's: it is reported (in the Files dialog's status when the
+// page has one) and the program plays on.
+function reportPageError(error) {
+  console.error('The page\'s script failed:', error);
+  const status = document.getElementById('files-status');
+  if (status) status.textContent = `The page failed: ${(error && error.message) || error}. The game goes on.`;
+}
+
+// The handler, run so that its errors (thrown, or of the promise it returns) are the page's.
+function pageScript(handler) {
+  return (...args) => {
+    try {
+      const result = handler(...args);
+      if (result && typeof result.catch === 'function') result.catch(reportPageError);
+    } catch (error) {
+      reportPageError(error);
+    }
+  };
+}
 window.addEventListener('load', () => {
   document.getElementById('start-again').addEventListener('click', () => location.reload());
 });

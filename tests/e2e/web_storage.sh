@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# What the pages keep in the browser, under odd entries, two tabs, failures and hostile names, in Debian's
+# headless Chromium (tests/web/web_storage_test.js): the web build against the native build's helper
+# native_save (BUILD_DIR, build/dev, which ./test.sh builds).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+native=${BUILD_DIR:-$root/build/dev}
+[ -x "$native/tests/e2e/native_save" ] || { echo "FAILED: $native/tests/e2e/native_save is not built"; exit 1; }
+"$root/scripts/setup.sh" build test web
+(cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+(cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
+exec timeout 300 node "$root/tests/web/web_storage_test.js" "$native" "$root/build/web"
