@@ -6,6 +6,7 @@
 
 #include "data/file_io.h"
 #include "data/halt.h"
+#include "data/saved_game_name.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ bool SaveRecordValid(const SaveRecord& record) {
 
 SavedGameRead ReadSavedGame() {
   SaveRecord record{};
-  const std::string path = gs.gameFileName.str();
+  const std::string path = FindSavedGameFile(gs.gameFileName.str());
   const int error = ReadRecord(path, record);
   if (error == kErrorReadPastEnd) RunTimeError(error, "reading " + path);
   if (error != 0) return SavedGameRead::notFound;
@@ -137,5 +138,5 @@ SavedGameRead ReadSavedGame() {
 
 int WriteSavedGame() {
   FillSaveRecord(gs.saveRecord);
-  return WriteRecord(gs.gameFileName.str(), gs.saveRecord);
+  return WriteRecord(FindSavedGameFile(gs.gameFileName.str()), gs.saveRecord);
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "data/halt.h"
@@ -118,6 +120,57 @@ TEST_F(SaveGameTest, FileNameIsCutToTwelveAndFindsItselfAgain) {
     LoadGame();
     EXPECT_EQ(gs.roundNumber, static_cast<std::int16_t>(std::strlen(c.typed))) << c.typed;
   }
+}
+
+TEST_F(SaveGameTest, ANameFindsItsFileWhateverTheCaseExactSpellingFirst) {
+  struct Case {
+    std::vector<std::string> files;  // present before, each holding a game of its own round number
+    const char* typed;
+    const char* found;  // the file loaded and then replaced by a save under the same name
+  };
+  const Case cases[] = {
+      {{"GAMEabc.pty"}, "abc", "GAMEabc.pty"},                                // exact
+      {{"GAMEAbc.pty"}, "abc", "GAMEAbc.pty"},                                // other case
+      {{"game7.PTY"}, "7", "game7.PTY"},                                      // the whole name ignores case
+      {{"GAMEABCDE.pt"}, "abcde", "GAMEABCDE.pt"},                            // a cut extension
+      {{"GAMEABC.pty", "GAMEabc.pty"}, "abc", "GAMEabc.pty"},                 // two: the exact one wins
+      {{"GAMEaBC.pty", "GAMEAbc.pty", "GAMEABC.pty"}, "abc", "GAMEABC.pty"},  // else byte-wise order
+      {{"GAMEaBC.pty", "GAMEAbc.pty"}, "ABC", "GAMEAbc.pty"},
+  };
+  StartGame(2, 1);
+  const SaveRecord blank = [] {
+    SaveRecord record{};
+    FillSaveRecord(record);
+    return record;
+  }();
+  for (const Case& c : cases) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().filename() != "STREETS.DAT") fs::remove(entry.path());
+    }
+    for (std::size_t i = 0; i < c.files.size(); ++i) {
+      SaveRecord record = blank;
+      record[4] = static_cast<std::uint8_t>(i + 1);  // roundNumber
+      WriteBytes(dir / c.files[i], {record.begin(), record.end()});
+    }
+    const auto expected = static_cast<std::int16_t>(
+        std::find(c.files.begin(), c.files.end(), std::string(c.found)) - c.files.begin() + 1);
+    host.TypeKeys(c.typed);
+    host.TypeKeys("\r");
+    SelectPanel(3);
+    ClearPanel();
+    LoadGame();
+    EXPECT_EQ(gs.roundNumber, expected) << c.typed << " loaded another file than " << c.found;
+
+    gs.roundNumber = 99;
+    ASSERT_TRUE(Save(c.typed));
+    EXPECT_EQ(ReadBytes(dir / c.found)[4], 99) << c.found << " was not the file saved";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(c.files.size() + 1))
+        << "a save under " << c.typed << " made a second file";
+  }
+  // No file of that name in any case: a new file keeps the case typed.
+  ASSERT_TRUE(Save("aBd"));
+  EXPECT_TRUE(fs::exists(dir / "GAMEaBd.pty"));
 }
 
 TEST_F(SaveGameTest, SavingAgainKeepsOnlyTheSecondSave) {

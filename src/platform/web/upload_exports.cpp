@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/saved_game_name.h"
 #include "data/uploads.h"
 
 namespace {
@@ -33,5 +34,11 @@ EMSCRIPTEN_KEEPALIVE const char* WebUploadRefusal(const char* name) {
 
 EMSCRIPTEN_KEEPALIVE int WebIsSavedGameName(const char* name) {
   return IsSavedGameFileName(name) ? 1 : 0;
+}
+
+// The file of the play directory that loading finds for a saved game's name: an upload replaces it.
+EMSCRIPTEN_KEEPALIVE const char* WebSavedGameFileFor(const char* name) {
+  verdict = FindSavedGameFile(name);
+  return verdict.c_str();
 }
 }

@@ -26,6 +26,8 @@
   }
 
   const isSavedGameName = name => withText(name, pointer => Module['_WebIsSavedGameName'](pointer) === 1);
+  // The file a saved game's name finds, whatever its case, as the game loads it (saved_game_name.h).
+  const savedGameFileFor = name => withText(name, pointer => UTF8ToString(Module['_WebSavedGameFileFor'](pointer)));
 
   // Why the bytes may not be stored under the name, or '' when they may.
   function uploadRefusal(name, bytes) {
@@ -93,16 +95,20 @@
         reports.push(refusal + ' Nothing was stored.');
         continue;
       }
-      if (exists(kPlay + file.name) && !sameBytes(FS.readFile(kPlay + file.name), bytes) &&
-          !confirm(`Replace ${file.name} of this browser with the uploaded one?`)) {
+      // A saved game goes onto the file its name finds, so that one game never has two files.
+      const name = file.name === kStreets ? kStreets : savedGameFileFor(file.name);
+      if (exists(kPlay + name) && !sameBytes(FS.readFile(kPlay + name), bytes) &&
+          !confirm(`Replace ${name} of this browser with the uploaded ${file.name}?`)) {
         continue;
       }
-      const failure = await store(file.name, bytes);
+      const failure = await store(name, bytes);
       if (failure) {
         reports.push(failure);
+      } else if (name === kStreets) {
+        reports.push(`${kStreets} stored; the game shows its names from its next start.`);
       } else {
-        reports.push(file.name === kStreets ? `${kStreets} stored; the game shows its names from its next start.`
-                                            : `${file.name} stored; load it in the game's setup menu.`);
+        const as = name === file.name ? '' : ` as ${name}, the file of that game name whatever its case`;
+        reports.push(`${file.name} stored${as}; load it in the game's setup menu.`);
       }
     }
     say(reports.join('\n'));
