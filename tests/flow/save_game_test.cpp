@@ -254,4 +254,31 @@ TEST_F(SaveGameTest, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
   EXPECT_EQ(gs.cash[1], 5);
 }
 
+TEST_F(SaveGameTest, AfterAWinnerAFailedSaveOffersTheExitMenuAgain) {
+  StartGame(2, 1);
+  gs.quitRequested = true;  // as AnnounceWinner leaves it
+  fs::create_directory(dir / "GAMED.pty");
+  host.TypeKeys("2D\r3E\r");
+  SelectPanel(3);
+  ClearPanel();
+  host.ClearTextLog();
+  ExitMenu();
+  const auto& log = host.TextLog();
+  const auto failed =
+      std::find_if(log.begin(), log.end(), [](const auto& t) { return t.text == "Save failed: 21"; });
+  ASSERT_NE(failed, log.end());
+  EXPECT_EQ(std::count_if(failed, log.end(), [](const auto& t) { return t.text == "3  Save-End"; }), 1)
+      << "the menu again after the message";
+  EXPECT_EQ(fs::file_size(dir / "GAMEE.pty"), 439u) << "saved elsewhere at the second try";
+  EXPECT_TRUE(gs.quitRequested);
+  EXPECT_EQ(host.KeysLeft(), 0u);
+
+  // Done after a failure ends the game unsaved.
+  host.TypeKeys("3D\r1");
+  ClearPanel();
+  ExitMenu();
+  EXPECT_TRUE(gs.quitRequested);
+  EXPECT_EQ(host.KeysLeft(), 0u);
+}
+
 }  // namespace
