@@ -11,12 +11,12 @@ char FoldCase(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
+}  // namespace
+
+bool SameFileNameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldCase(x) == FoldCase(y); });
 }
-
-}  // namespace
 
 std::string FindSavedGameFile(std::string_view fileName) {
   std::string found(fileName);
@@ -27,7 +27,7 @@ std::string FindSavedGameFile(std::string_view fileName) {
   bool matched = false;
   while (const dirent* entry = ::readdir(directory)) {
     const std::string_view name = entry->d_name;
-    if (!SameIgnoringCase(name, fileName)) continue;
+    if (!SameFileNameIgnoringCase(name, fileName)) continue;
     if (!matched || name < found) found = name;
     matched = true;
   }
