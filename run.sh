@@ -2,47 +2,62 @@
 # Installs what building and running need, builds the programs and starts the game (or the street editor)
 # in the play directory (default: ./play), which gets the delivered STREETS.DAT when it has none; an
 # existing one is never overwritten. The build is the play preset's: no tests, warnings do not stop it.
-# --web builds the game as a web page instead (the web preset) and serves it on http://127.0.0.1:8000/.
+# --web builds the game as a web page instead (the web preset) and serves it on http://127.0.0.1:8000/
+# (--port N: on port N). Anything else is refused with exit code 2.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
 usage() {
-  echo "Usage: ./run.sh [--editor] [DIRECTORY] | --web | --help | --version"
+  echo "Usage: ./run.sh [--editor] [DIRECTORY] | --web [--port N] | -h | --help | --version"
+}
+
+refuse() {
+  echo "run.sh: $1" >&2
+  usage >&2
+  exit 2
 }
 
 program=game
 playdir=
+web=
+port=
 while [ $# -gt 0 ]; do
   case $1 in
     --help | -h)
       usage
       echo "Builds and starts the game in DIRECTORY (default: ./play), or with --editor the street editor."
       echo "The directory is made and given the delivered STREETS.DAT when it has none."
-      echo "--web builds the game as a web page and serves it on http://127.0.0.1:8000/."
+      echo "--web builds the game as a web page and serves it on http://127.0.0.1:8000/ (--port N: on port N)."
       exit 0 ;;
     --version)
       sed -n 's/^project(propertygame VERSION \([^ ]*\).*/propertygame \1/p' "$root/CMakeLists.txt"
       echo "License GPL-2.0-or-later: GNU GPL version 2 or later <https://www.gnu.org/licenses/>."
       exit 0 ;;
     --editor) program=streetedit ;;
-    --web)
-      "$root/scripts/setup.sh" build web
-      (cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
-      exec node "$root/scripts/serve_web.mjs" "$root/build/web" 8000 ;;
-    -*)
-      echo "run.sh: unknown option '$1'" >&2
-      usage >&2
-      exit 2 ;;
+    --web) web=yes ;;
+    --port)
+      [ $# -gt 1 ] || refuse "--port needs a port number"
+      port=$2
+      shift ;;
+    -*) refuse "unknown option '$1'" ;;
     *)
-      if [ -n "$playdir" ]; then
-        echo "run.sh: one directory only" >&2
-        usage >&2
-        exit 2
-      fi
+      [ -z "$playdir" ] || refuse "one directory only"
       playdir=$1 ;;
   esac
   shift
 done
+
+if [ -n "$web" ]; then
+  [ "$program" = game ] || refuse "--web serves both pages (the game's links to the editor's): leave out --editor"
+  [ -z "$playdir" ] || refuse "--web takes no directory: the page keeps its files in the browser"
+  port=${port:-8000}
+  [[ $port =~ ^[0-9]+$ ]] && [ "$port" -ge 1 ] && [ "$port" -le 65535 ] ||
+    refuse "--port takes a port number from 1 to 65535, not '$port'"
+  "$root/scripts/setup.sh" build web
+  (cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
+  exec node "$root/scripts/serve_web.mjs" "$root/build/web" "$port"
+fi
+[ -z "$port" ] || refuse "--port goes with --web"
 playdir=${playdir:-$root/play}
 
 "$root/scripts/setup.sh" build

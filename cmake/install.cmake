@@ -32,6 +32,15 @@ add_custom_command(
   COMMENT "Making the icons from the game's screen"
   VERBATIM)
 add_custom_target(icons ALL DEPENDS ${ICON_FILES})
+# The same picture as the window's icon, compiled into the SDL host.
+set(WINDOW_ICON_SOURCE ${CMAKE_BINARY_DIR}/generated/window_icon_pixels.cpp)
+add_custom_command(
+  OUTPUT ${WINDOW_ICON_SOURCE}
+  COMMAND icon_gen --cpp ${WINDOW_ICON_SOURCE} 64
+  DEPENDS icon_gen
+  COMMENT "Making the window's icon from the game's screen"
+  VERBATIM)
+target_sources(sdlhost PRIVATE ${WINDOW_ICON_SOURCE})
 foreach(size ${ICON_SIZES})
   install(FILES ${ICON_DIR}/${PROJECT_NAME}-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${PROJECT_NAME}.png)

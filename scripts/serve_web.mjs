@@ -81,7 +81,12 @@ if (process.argv[1] && path.resolve(process.argv[1]) === path.resolve(new URL(im
     process.exit(2);
   }
   serve(directory, Number(port || 0)).then(({url}) => console.log(`Serving ${url}`), error => {
-    console.error(`Cannot serve on port ${port}: ${error.message}`);
+    if (error.code === 'EADDRINUSE') {
+      console.error(`Port ${port} of 127.0.0.1 is taken by another program. Pick another one: ` +
+                    `./run.sh --web --port N (or node serve_web.mjs DIRECTORY N).`);
+    } else {
+      console.error(`Cannot serve on port ${port}: ${error.message}`);
+    }
     process.exit(1);
   });
 }

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the named lists in scripts/packages/ (default: build) that are missing,
-# as root or through sudo. For instance: scripts/setup.sh build test
+# as root or through sudo. For instance: scripts/setup.sh build test. An unknown list is refused (exit code 2).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -gt 0 ] || set -- build
+for list in "$@"; do
+  if [ ! -f "$here/packages/$list.txt" ]; then
+    lists=$(cd "$here/packages" && ls -- *.txt | sed 's/\.txt$//' | paste -sd ' ')
+    echo "setup.sh: no package list '$list' (the lists: $lists)" >&2
+    exit 2
+  fi
+done
 wanted=()
 for list in "$@"; do
   mapfile -t -O "${#wanted[@]}" wanted < <(grep -v '^#' "$here/packages/$list.txt" | grep -v '^$')

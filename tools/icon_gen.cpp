@@ -1,6 +1,7 @@
 // Makes the programs' icons from the game's own screen: the start-up frame drawn on the headless host with a
 // throw of five on the upper die, cropped to that die and scaled, at the screen's 4:3 pixel aspect, to each
-// size asked for. Usage: icon_gen OUT_DIR SIZE... writes OUT_DIR/propertygame-SIZE.png for each size.
+// size asked for. Usage: icon_gen OUT_DIR SIZE... writes OUT_DIR/propertygame-SIZE.png for each size;
+// icon_gen --cpp OUT.cpp SIZE writes the picture as the C++ source of the window's icon (window_icon.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -72,15 +73,41 @@ std::vector<std::uint32_t> Scale(const Framebuffer& screen, int size) {
   return icon;
 }
 
+// The pixels as the definitions that src/platform/sdl/window_icon.h declares.
+bool WriteIconSource(const std::string& path, int size, const std::vector<std::uint32_t>& icon) {
+  std::FILE* out = std::fopen(path.c_str(), "w");
+  if (out == nullptr) return false;
+  std::fprintf(out,
+               "// Made by tools/icon_gen.cpp from the game's screen.\n"
+               "#include \"platform/sdl/window_icon.h\"\n\n"
+               "const int kWindowIconSize = %d;\n"
+               "const std::uint32_t kWindowIconPixels[] = {",
+               size);
+  for (std::size_t i = 0; i < icon.size(); ++i) {
+    std::fprintf(out, "%s0x%06X,", i % 8 == 0 ? "\n    " : " ", static_cast<unsigned>(icon[i]));
+  }
+  std::fprintf(out, "\n};\n");
+  return std::fclose(out) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "Usage: icon_gen OUT_DIR SIZE...\n");
+  const bool source = argc == 4 && std::string(argv[1]) == "--cpp";
+  if (argc < 3 || (std::string(argv[1]) == "--cpp" && !source)) {
+    std::fprintf(stderr, "Usage: icon_gen OUT_DIR SIZE... | icon_gen --cpp OUT.cpp SIZE\n");
     return 2;
   }
   HeadlessHost host;
   DrawDie(host);
+  if (source) {
+    const int size = std::atoi(argv[3]);
+    if (size <= 0 || !WriteIconSource(argv[2], size, Scale(Screen(), size))) {
+      std::fprintf(stderr, "icon_gen: cannot write %s\n", argv[2]);
+      return 1;
+    }
+    return 0;
+  }
   for (int a = 2; a < argc; ++a) {
     const int size = std::atoi(argv[a]);
     const std::string path = std::string(argv[1]) + "/propertygame-" + argv[a] + ".png";

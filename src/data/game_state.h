@@ -54,6 +54,7 @@ struct GameState {
   std::int16_t textLineY = 0;
   PString<12> gameNumber;
   PString<12> gameFileName;
+  PString<12> headerName;  // the game name the round header shows, erased whole before another is drawn
   bool quitRequested = false;
   std::array<std::uint8_t, kSaveRecordSize> saveRecord{};
 };

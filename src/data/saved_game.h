@@ -19,11 +19,15 @@ void CopySaveRecord(const SaveRecord& record);
 // True when every value of the record that the game uses lies within the ranges of the game state.
 bool SaveRecordValid(const SaveRecord& record);
 
-// Fills saveRecord from the game state and writes it to gameFileName. A failed write leaves any older file
-// whole. Returns 0, or the error number.
-int WriteSavedGame();
+struct SavedGameWrite {
+  int error = 0;         // 0, or the error number
+  bool inPlace = false;  // failed, yet the new file holds the name: only the directory's sync went wrong
+};
+// Fills saveRecord from the game state and writes it to the file that gameFileName finds
+// (FindSavedGameFile), so that one game never has two files. A failed write leaves any older file whole.
+SavedGameWrite WriteSavedGame();
 
 enum class SavedGameRead { loaded, notFound, damaged };
-// Reads gameFileName into saveRecord and the game state. A missing or unreadable file, or a damaged record,
-// leaves both unchanged; a file shorter than a record stops the program with error 100.
+// Reads the file that gameFileName finds into saveRecord and the game state. A missing or unreadable file, or
+// a damaged record, leaves both unchanged; a file shorter than a record stops the program with error 100.
 SavedGameRead ReadSavedGame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/saved_game.h"
+#include "data/saved_game_name.h"
 #include "data/street_names.h"
 
 namespace {
@@ -31,13 +32,14 @@ std::string ShownName(std::string_view name) {
 }  // namespace
 
 bool IsSavedGameFileName(std::string_view name) {
-  if (!name.starts_with(kPrefix)) return false;
+  if (!SameFileNameIgnoringCase(name.substr(0, kPrefix.size()), kPrefix)) return false;
   const std::string_view rest = name.substr(kPrefix.size());
   // The game name is the part before the extension's dot, which no game name holds.
   const std::string_view game = rest.substr(0, rest.find('.'));
   if (!std::all_of(game.begin(), game.end(), IsGameNameChar)) return false;
   const std::string full = std::string(kPrefix) + std::string(game) + std::string(kExtension);
-  return name == std::string_view(full).substr(0, std::min(full.size(), kMaxFileName));
+  return SameFileNameIgnoringCase(name,
+                                  std::string_view(full).substr(0, std::min(full.size(), kMaxFileName)));
 }
 
 std::string UploadRefusal(std::string_view name, std::span<const std::uint8_t> bytes) {

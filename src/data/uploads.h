@@ -8,7 +8,8 @@
 #include <string_view>
 
 // A name the game gives a saved game: "GAME", a game name of the characters "0" to "z" and ".pty", cut
-// to 12 characters (GAME7.pty, GAMEABCDE.pt, GAMEABCDEFGH). Never a path.
+// to 12 characters (GAME7.pty, GAMEABCDE.pt, GAMEABCDEFGH), in any case, as DOS wrote them (GAME7.PTY).
+// Never a path.
 bool IsSavedGameFileName(std::string_view name);
 
 // Why the file may not be stored under the name (a message for the user), or empty when it may: a saved

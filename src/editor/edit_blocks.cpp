@@ -9,25 +9,18 @@ namespace {
 
 constexpr std::size_t kStoredLength = 10;
 
-// The next key that has a character; a key without one (0 and its scan code) is passed over.
-char ReadTypedKey() {
-  for (;;) {
-    const std::uint8_t key = ReadKey();
-    if (key != 0) return static_cast<char>(key);
-    ReadKey();
-  }
-}
-
+// A key without a character arrives as two keys, 0 and its scan code, and each counts as typed: an arrow
+// picks block H, K, M or P, and PgDn (81, "Q") quits.
 char ReadBlockLetter() {
   for (;;) {
-    const char letter = UpCase(ReadTypedKey());
+    const char letter = UpCase(static_cast<char>(ReadKey()));
     if (letter >= 'A' && letter <= 'Q') return letter;
   }
 }
 
 int ReadStreetIndex() {
   for (;;) {
-    const char digit = ReadTypedKey();
+    const char digit = static_cast<char>(ReadKey());
     if (digit >= '1' && digit <= '4') return digit - '1';
   }
 }

@@ -10,26 +10,33 @@
 #include "screen/prompts.h"
 #include "screen/question.h"
 
+// After a winner the game ends with this menu whatever is chosen; a save that fails there shows its message
+// and offers the menu again, so that the finished game can still be saved elsewhere.
 void ExitMenu() {
-  for (int item = 1; item <= 3; ++item) {
-    OutTextXY(1, 10 * item, std::to_string(item) + "  " + exitMenuItem[item]);
+  for (;;) {
+    for (int item = 1; item <= 3; ++item) {
+      OutTextXY(1, 10 * item, std::to_string(item) + "  " + exitMenuItem[item]);
+    }
+    do {
+      ReadMenuKey(Question::exitMenu);
+    } while (gs.inputNumber < 1 || gs.inputNumber > 3);
+    ClearViewPort();
+    bool saveFailed = false;
+    switch (gs.inputNumber) {
+      case 1:
+        gs.quitRequested = true;
+        break;
+      case 2:
+        saveFailed = !SaveGame();
+        break;
+      default:
+        saveFailed = !SaveGame();
+        if (!saveFailed) gs.quitRequested = true;
+        break;
+    }
+    ClearPanel();
+    if (!saveFailed || !gs.quitRequested) return;
   }
-  do {
-    ReadMenuKey(Question::exitMenu);
-  } while (gs.inputNumber < 1 || gs.inputNumber > 3);
-  ClearViewPort();
-  switch (gs.inputNumber) {
-    case 1:
-      gs.quitRequested = true;
-      break;
-    case 2:
-      SaveGame();
-      break;
-    default:
-      if (SaveGame()) gs.quitRequested = true;
-      break;
-  }
-  ClearPanel();
 }
 
 void AnnounceWinner() {

@@ -5,6 +5,7 @@
 
 #include "data/game_state.h"
 #include "flow/exit_menu.h"
+#include "flow/startup.h"
 #include "rules/bank_statement.h"
 #include "rules/buying.h"
 #include "rules/cash_shortage.h"
@@ -23,13 +24,26 @@
 
 namespace {
 
+// A name that changed (Save-Cont under another one) is erased whole by drawing it again in green, and the
+// frame it may have run over is drawn again; the green bar covers only the name's first letters.
+void EraseHeaderName() {
+  if (gs.headerName.length == 0 || gs.headerName.str() == gs.gameNumber.str()) return;
+  SetColor(2);
+  OutTextXY(250, 71, gs.headerName.str());
+  SetColor(14);
+  DrawFrame();
+  SetTextStyle(TriplexFont, 0, 3);
+}
+
 void DrawHeader() {
   SelectPanel(1);
   gs.roundNumber = static_cast<std::int16_t>(gs.roundNumber + 1);
   SetTextStyle(TriplexFont, 0, 3);
+  EraseHeaderName();
   SetFillStyle(SolidFill, 2);
   Bar(250, 75, 305, 98);
   OutTextXY(250, 71, gs.gameNumber.str());
+  gs.headerName = gs.gameNumber;
   Bar(440, 75, 490, 95);
   OutTextXY(440, 71, std::to_string(gs.roundNumber));
   SetTextStyle(DefaultFont, 0, 1);

@@ -17,9 +17,9 @@ void AskGameFileName() {
 
 bool SaveGame() {
   AskGameFileName();
-  const int error = WriteSavedGame();
-  if (error == 0) return true;
-  gs.messageText = "Save failed: " + std::to_string(error);
+  const SavedGameWrite write = WriteSavedGame();
+  if (write.error == 0) return true;
+  gs.messageText = (write.inPlace ? "Saved, unsynced: " : "Save failed: ") + std::to_string(write.error);
   WriteLine(1, gs.messageText.str());
   Beep();
   Delay(2000);

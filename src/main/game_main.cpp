@@ -18,7 +18,7 @@ constexpr ProgramAbout kAbout = {
     "$XDG_DATA_HOME/propertygame (by default ~/.local/share/propertygame), which gets the\n"
     "delivered STREETS.DAT on first start. Saved games and screenshots go there too.\n"
     "\n"
-    "  --help     show this help and exit\n"
+    "  -h, --help show this help and exit\n"
     "  --version  show the version and the licence and exit\n"};
 
 }  // namespace

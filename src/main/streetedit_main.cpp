@@ -19,7 +19,7 @@ constexpr ProgramAbout kAbout = {
     "in $XDG_DATA_HOME/propertygame (by default ~/.local/share/propertygame), the game's\n"
     "own play directory, which gets the delivered STREETS.DAT on first start.\n"
     "\n"
-    "  --help     show this help and exit\n"
+    "  -h, --help show this help and exit\n"
     "  --version  show the version and the licence and exit\n"};
 
 NcursesHost terminal;

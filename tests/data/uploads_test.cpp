@@ -14,13 +14,15 @@ namespace {
 using namespace std::string_view_literals;
 
 TEST(UploadNames, SavedGamesOnlyUnderTheNamesTheGameGives) {
-  for (const char* name : {"GAME7.pty", "GAME.pty", "GAMEabcd.pty", "GAMEABCDE.pt", "GAMEABCDEF.p",
-                           "GAMEABCDEFG.", "GAMEABCDEFGH", "GAME:;<=.pty", "GAME[\\]^.pty", "GAME_@`z.pty"}) {
+  for (const char* name :
+       {"GAME7.pty", "GAME.pty", "GAMEabcd.pty", "GAMEABCDE.pt", "GAMEABCDEF.p", "GAMEABCDEFG.",
+        "GAMEABCDEFGH", "GAME:;<=.pty", "GAME[\\]^.pty", "GAME_@`z.pty", "game7.pty", "GAME7.PTY",
+        "GAMEABC.PTY", "GaMeABCDE.Pt"}) {  // in any case, as on DOS
     EXPECT_TRUE(IsSavedGameFileName(name)) << name;
   }
-  for (const char* name : {"", "GAME", "game7.pty", "GAME7.PTY", "GAME7.pt", "GAMEABCDE.pty", "GAMEABCDEFGHI",
-                           "GAME7", "GAME7.pty.pty", "GAME7 (1).pty", "GAME{.pty", "GAME/.pty",
-                           "../GAME7.pty", "dir/GAME7.pty", "GAME-7.pty", "STREETS.DAT", "GAME7.ptyx"}) {
+  for (const char* name : {"", "GAME", "GAME7.pt", "GAMEABCDE.pty", "GAMEABCDEFGHI", "GAME7", "GAME7.pty.pty",
+                           "GAME7 (1).pty", "GAME{.pty", "GAME/.pty", "../GAME7.pty", "dir/GAME7.pty",
+                           "GAME-7.pty", "STREETS.DAT", "GAME7.ptyx"}) {
     EXPECT_FALSE(IsSavedGameFileName(name)) << name;
   }
 }

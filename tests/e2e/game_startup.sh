@@ -74,6 +74,12 @@ cp "$root/assets/STREETS.DAT" "$play/"
 
 if start_game "$play"; then
   pass "the window opens"
+  icon=$(xprop -id "$window" _NET_WM_ICON 2>&1 | head -c 300)
+  if [[ $icon == *"Icon (64 x 64)"* || $icon == *"= 64, 64, "* ]]; then
+    pass "the window has the game's icon, 64 x 64"
+  else
+    fail "the window has no icon of its own: $icon"
+  fi
   xdotool key Print
   if wait_for_file "$play/screen0001.png"; then
     pass "PrintScreen saves screen0001.png"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The installation as a user gets it: cmake --install into a temporary prefix, the menu entry, the metainfo
-# and the manual pages validated, the programs' arguments, the installed game started under Xvfb from an
-# empty directory with a fresh $HOME (its window at the largest 4:3 size on a 1024 x 768 screen, its play
-# directory made with STREETS.DAT, not a word on the terminal without a sound device), the installed editor
-# under tmux with XDG_DATA_HOME set, the Debian package through lintian, and a build of the programs alone
-# without GoogleTest and Google Benchmark.
+# and the manual pages validated, the programs' arguments and the scripts', the installed game started under
+# Xvfb from an empty directory with a fresh $HOME (its window at the largest 4:3 size on a 1024 x 768
+# screen, its play directory made with STREETS.DAT, not a word on the terminal without a sound device), the
+# installed editor under tmux with XDG_DATA_HOME set, the Debian package through lintian, and a build of the
+# programs alone without GoogleTest and Google Benchmark.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/setup.sh" build test packaging || exit 1
@@ -92,6 +92,21 @@ arguments() {
 arguments "$game" propertygame
 arguments "$editor" propertygame-streetedit
 arguments "$root/run.sh" ./run.sh propertygame
+# What run.sh and setup.sh do not know is refused before anything is built or installed, in every mode.
+refused() { # refused SCRIPT ARGUMENT...
+  "$root/$1" "${@:2}" >/dev/null 2>"$work/err"
+  local code=$?
+  if [ $code -eq 2 ] && [ -s "$work/err" ]; then
+    pass "$* is refused with exit code 2"
+  else
+    fail "$*: exit code $code (expected 2), stderr: $(cat "$work/err")"
+  fi
+}
+refused run.sh --web --bogus
+refused run.sh --web somewhere
+refused run.sh --port 9000
+refused run.sh --web --port 0
+refused scripts/setup.sh build --web
 
 source "$root/tests/e2e/lib/xvfb.sh"
 start_xvfb "$work" 1024x768 || exit 1

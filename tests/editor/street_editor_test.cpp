@@ -159,6 +159,7 @@ TEST_F(StreetEditorTest, ScreensOfOneEdit) {
 }
 
 TEST_F(StreetEditorTest, TypedNames) {
+  using namespace std::string_literals;
   struct Case {
     std::string keys;
     int entry;
@@ -177,7 +178,12 @@ TEST_F(StreetEditorTest, TypedNames) {
       {"a1\rq", 1, "Aname1", false},                             // nothing typed
       {"a1Bname\rq", 1, "Aname1", false},                        // another block's letter
       {"a1X\bAx\rq", 1, "Ax", true},                             // edited before Enter
-      {std::string("5\0Qc\0;90c2Cab\rq", 15), 10, "Cab", true},  // other keys ignored at both prompts
+      {std::string("5\0;c\0;90c2Cab\rq", 15), 10, "Cab", true},  // other keys ignored at both prompts
+      // A key without a character is 0 and its scan code, each typed: up, left, down pick H, K, P...
+      {"\0H2Hill\rq"s, 30, "Hill", true},
+      {"\0K1Kay\r\0Q"s, 41, "Kay", true},  // ...and PgDn quits and saves
+      {"\0Q"s, 1, "Aname1", false},
+      {"\0P4P\0Hx\rq"s, 64, "Px", true},  // in a name it is passed over whole
   };
   for (const auto& c : cases) {
     WriteBytes("STREETS.DAT", original);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "flow/startup.h"
 #include "rules/throws.h"
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
@@ -135,6 +138,37 @@ TEST_F(RoundLoopTest, SaveContWritesTheGameAndTheNextHeaderShowsItsName) {
   PlayRound();
   EXPECT_TRUE(DrewAt("Mine", 250, 71, 14));
   EXPECT_TRUE(gs.quitRequested);
+}
+
+TEST_F(RoundLoopTest, AShorterNameAfterSaveContLeavesNothingOfTheLongerOne) {
+  // Two rounds of a jailed single player, the first named `first` and saved under `saved` at its end; the
+  // header's pixels after the second, from the game box's left edge to the round box's right one.
+  const auto headerAfterTwoRounds = [this](const char* first, const std::string& closingKeys) {
+    gs = GameState{};
+    StartUp();
+    StartGame(1, 1, 0);
+    gs.playersLeft = 2;
+    gs.jailTurns[1] = 200;
+    gs.gameNumber = first;
+    host.TypeKeys(closingKeys);
+    PlayRound();
+    host.TypeKeys(" ");
+    PlayRound();
+    std::vector<int> shown;  // colours as shown: index 0 shows the background, green
+    for (int y = 69; y <= 102; ++y) {
+      for (int x = 130; x <= 507; ++x) shown.push_back(PixelAt(x, y) == 0 ? 2 : PixelAt(x, y));
+    }
+    return shown;
+  };
+  const std::vector<int> always7 = headerAfterTwoRounds("7", " ");
+  // Twelve m's run from x = 251 over both boxes' edges and "Round :" to about x = 494.
+  for (const char* longer : {"mmmmmmmmmmmm", "Saturday"}) {
+    const std::vector<int> shown = headerAfterTwoRounds(longer, "X27\r");
+    ASSERT_EQ(gs.gameNumber, "7");
+    int wrong = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) wrong += shown[i] != always7[i];
+    EXPECT_EQ(wrong, 0) << "pixels of the header that differ from a game always named 7, after " << longer;
+  }
 }
 
 TEST_F(RoundLoopTest, OnABoardWithEverySquareCapitalisedNoLandingRuleRuns) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "data/halt.h"
@@ -120,6 +122,57 @@ TEST_F(SaveGameTest, FileNameIsCutToTwelveAndFindsItselfAgain) {
   }
 }
 
+TEST_F(SaveGameTest, ANameFindsItsFileWhateverTheCaseExactSpellingFirst) {
+  struct Case {
+    std::vector<std::string> files;  // present before, each holding a game of its own round number
+    const char* typed;
+    const char* found;  // the file loaded and then replaced by a save under the same name
+  };
+  const Case cases[] = {
+      {{"GAMEabc.pty"}, "abc", "GAMEabc.pty"},                                // exact
+      {{"GAMEAbc.pty"}, "abc", "GAMEAbc.pty"},                                // other case
+      {{"game7.PTY"}, "7", "game7.PTY"},                                      // the whole name ignores case
+      {{"GAMEABCDE.pt"}, "abcde", "GAMEABCDE.pt"},                            // a cut extension
+      {{"GAMEABC.pty", "GAMEabc.pty"}, "abc", "GAMEabc.pty"},                 // two: the exact one wins
+      {{"GAMEaBC.pty", "GAMEAbc.pty", "GAMEABC.pty"}, "abc", "GAMEABC.pty"},  // else byte-wise order
+      {{"GAMEaBC.pty", "GAMEAbc.pty"}, "ABC", "GAMEAbc.pty"},
+  };
+  StartGame(2, 1);
+  const SaveRecord blank = [] {
+    SaveRecord record{};
+    FillSaveRecord(record);
+    return record;
+  }();
+  for (const Case& c : cases) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().filename() != "STREETS.DAT") fs::remove(entry.path());
+    }
+    for (std::size_t i = 0; i < c.files.size(); ++i) {
+      SaveRecord record = blank;
+      record[4] = static_cast<std::uint8_t>(i + 1);  // roundNumber
+      WriteBytes(dir / c.files[i], {record.begin(), record.end()});
+    }
+    const auto expected = static_cast<std::int16_t>(
+        std::find(c.files.begin(), c.files.end(), std::string(c.found)) - c.files.begin() + 1);
+    host.TypeKeys(c.typed);
+    host.TypeKeys("\r");
+    SelectPanel(3);
+    ClearPanel();
+    LoadGame();
+    EXPECT_EQ(gs.roundNumber, expected) << c.typed << " loaded another file than " << c.found;
+
+    gs.roundNumber = 99;
+    ASSERT_TRUE(Save(c.typed));
+    EXPECT_EQ(ReadBytes(dir / c.found)[4], 99) << c.found << " was not the file saved";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(c.files.size() + 1))
+        << "a save under " << c.typed << " made a second file";
+  }
+  // No file of that name in any case: a new file keeps the case typed.
+  ASSERT_TRUE(Save("aBd"));
+  EXPECT_TRUE(fs::exists(dir / "GAMEaBd.pty"));
+}
+
 TEST_F(SaveGameTest, SavingAgainKeepsOnlyTheSecondSave) {
   StartGame(2, 1);
   gs.cash[1] = 111;
@@ -199,6 +252,33 @@ TEST_F(SaveGameTest, FailedSaveKeepsTheOldFileAndTheGameGoesOn) {
   EXPECT_TRUE(host.Drew("Save failed: ", true));
   EXPECT_FALSE(gs.quitRequested);
   EXPECT_EQ(gs.cash[1], 5);
+}
+
+TEST_F(SaveGameTest, AfterAWinnerAFailedSaveOffersTheExitMenuAgain) {
+  StartGame(2, 1);
+  gs.quitRequested = true;  // as AnnounceWinner leaves it
+  fs::create_directory(dir / "GAMED.pty");
+  host.TypeKeys("2D\r3E\r");
+  SelectPanel(3);
+  ClearPanel();
+  host.ClearTextLog();
+  ExitMenu();
+  const auto& log = host.TextLog();
+  const auto failed =
+      std::find_if(log.begin(), log.end(), [](const auto& t) { return t.text == "Save failed: 21"; });
+  ASSERT_NE(failed, log.end());
+  EXPECT_EQ(std::count_if(failed, log.end(), [](const auto& t) { return t.text == "3  Save-End"; }), 1)
+      << "the menu again after the message";
+  EXPECT_EQ(fs::file_size(dir / "GAMEE.pty"), 439u) << "saved elsewhere at the second try";
+  EXPECT_TRUE(gs.quitRequested);
+  EXPECT_EQ(host.KeysLeft(), 0u);
+
+  // Done after a failure ends the game unsaved.
+  host.TypeKeys("3D\r1");
+  ClearPanel();
+  ExitMenu();
+  EXPECT_TRUE(gs.quitRequested);
+  EXPECT_EQ(host.KeysLeft(), 0u);
 }
 
 }  // namespace

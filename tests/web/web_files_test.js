@@ -1,7 +1,8 @@
 // The street editor's page and the Files part of the game's page in headless Chromium: a street of block
 // D renamed through keys in editor.html and shown on the game's board after a new game, as the native
 // game draws it; a saved game of the native game uploaded, loaded, downloaded byte for byte; short and
-// damaged uploads refused with nothing stored; the delivered names restored; a saved game deleted.
+// damaged uploads refused with nothing stored; an upload in another case stored onto the file of that game
+// name; the delivered names restored; a saved game deleted.
 // Usage: node web_files_test.js NATIVE_BUILD [DIRECTORY] (default: build/web of the repository), where
 // NATIVE_BUILD holds tests/e2e/board_label and tests/e2e/native_save.
 import {execFileSync} from 'node:child_process';
@@ -184,6 +185,25 @@ try {
         Buffer.from(await storedFile(page, 'STREETS.DAT')).equals(renamed),
         'nothing of the refused files is stored');
   await page.screenshot({path: path.join(work, 'files-refused.png')});
+
+  // A saved game's name finds its file whatever the case: an upload of GAMEabc.pty replaces GAMEABC.pty.
+  const upper = path.join(work, 'upper', 'GAMEABC.pty');
+  const lower = path.join(work, 'lower', 'GAMEabc.pty');
+  const laterRound = Buffer.from(game7);
+  laterRound[4] += 1;  // roundNumber
+  fs.mkdirSync(path.dirname(upper));
+  fs.mkdirSync(path.dirname(lower));
+  fs.writeFileSync(upper, game7);
+  fs.writeFileSync(lower, laterRound);
+  await upload(page, upper);
+  report = await upload(page, lower);
+  check(report.includes('GAMEabc.pty stored as GAMEABC.pty'), `GAMEabc.pty goes onto GAMEABC.pty ("${report}")`);
+  check((await listedGames(page)).join() === 'GAME7.pty,GAMEABC.pty' &&
+        (await storedFile(page, 'GAMEabc.pty')) === null &&
+        Buffer.from(await storedFile(page, 'GAMEABC.pty')).equals(laterRound),
+        'one file for the game abc, holding the later upload');
+  await clickRowButton(page, 'GAMEABC.pty', 'Delete');
+  check(await waitForText(page, statusText, 'GAMEABC.pty deleted'), 'GAMEABC.pty is deleted');
 
   await page.click('#files-close');
   await page.keyboard.type('17');

@@ -47,9 +47,10 @@ const buying = [329, 344, 368, 387].map(x => `${x},109=${yellow}`);
 const buyProperty = [266, 298, 329, 372].map(x => `${x},213=${yellow}`);
 const nameNew = [`255,86=${green}`, `268,83=${yellow}`];
 const name7 = [`255,86=${yellow}`, `256,86=${yellow}`, `268,83=${green}`, `285,80=${green}`];
-// "Save failed: 101": the S, the digits 1, 0 and 1 of the number, nothing behind it.
-const saveFailed101 = [`329,126=${yellow}`, `434,128=${yellow}`, `442,128=${green}`, `443,129=${yellow}`,
-                       `449,128=${green}`, `450,128=${yellow}`, `453,132=${yellow}`, `460,129=${green}`];
+// "Saved, unsynced: 101": the S, the digits 1, 0 and 1 of the number, nothing behind it (in "Save failed:
+// 101" the digits stand 32 pixels further left).
+const unsynced101 = [`329,126=${yellow}`, `466,128=${yellow}`, `474,128=${green}`, `475,129=${yellow}`,
+                     `481,128=${green}`, `482,128=${yellow}`, `485,132=${yellow}`, `492,129=${green}`];
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
@@ -134,7 +135,8 @@ try {
   if (await check(await toClosingPrompt(page), 'a new game set up through keys plays to the round-end prompt')) {
     await check(await shows(page, nameNew), "the new game's header shows New");
 
-    // Save-Cont as game 7 while the storage refuses every write: the game says so and goes on.
+    // Save-Cont as game 7 while the storage refuses every write: the file is in the page's memory but not in
+    // its storage, and the game says so and goes on.
     await page.evaluate(() => {
       window.realPut = IDBObjectStore.prototype.put;
       IDBObjectStore.prototype.put = () => {
@@ -144,8 +146,8 @@ try {
     await closeRound(page, 'x2');
     await page.keyboard.type('7');
     await page.keyboard.press('Enter');
-    await check(await waitFor(page, saveFailed101, 5000),
-          'a refused storage write shows "Save failed: 101"');
+    await check(await waitFor(page, unsynced101, 5000),
+          'a refused storage write shows "Saved, unsynced: 101"');
     await check(await toClosingPrompt(page), 'after the failed save the game plays its next round');
     await check((await storedFile(page, 'GAME7.pty')) === null, 'the failed save stored nothing');
     await page.evaluate(() => {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/sdl/window_icon.h"
+
 namespace {
 
 constexpr int kShownWidth = 640;
@@ -33,6 +35,16 @@ void UseDisplayDriversOnly() {
     drivers += (drivers.empty() ? "" : ",") + name;
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+}
+
+// The game's icon, for the window's title bar and the task switcher; a window without it still works.
+void SetWindowIcon(SDL_Window* window) {
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(kWindowIconPixels), kWindowIconSize,
+                                         kWindowIconSize, 32, kWindowIconSize * 4, SDL_PIXELFORMAT_RGB888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -94,6 +106,7 @@ bool SdlWindow::Open(std::string& reason) {
   }
   SDL_SetTextureScaleMode(screenTexture_, SDL_ScaleModeNearest);
   SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumWidth * 3 / 4);
+  SetWindowIcon(window_);
   SDL_StartTextInput();
   return true;
 }

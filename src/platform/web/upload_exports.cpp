@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/saved_game_name.h"
 #include "data/uploads.h"
 
 namespace {
@@ -37,5 +38,11 @@ EMSCRIPTEN_KEEPALIVE const char* WebUploadRefusal(const char* name, int length) 
 
 EMSCRIPTEN_KEEPALIVE int WebIsSavedGameName(const char* name, int length) {
   return IsSavedGameFileName(std::string_view(name, static_cast<std::size_t>(length))) ? 1 : 0;
+}
+
+// The file of the play directory that loading finds for a saved game's name: an upload replaces it.
+EMSCRIPTEN_KEEPALIVE const char* WebSavedGameFileFor(const char* name, int length) {
+  verdict = FindSavedGameFile(std::string_view(name, static_cast<std::size_t>(length)));
+  return verdict.c_str();
 }
 }

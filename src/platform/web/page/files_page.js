@@ -30,6 +30,9 @@
 
   const isSavedGameName = name =>
       withText(name, (pointer, length) => Module['_WebIsSavedGameName'](pointer, length) === 1);
+  // The file a saved game's name finds, whatever its case, as the game loads it (saved_game_name.h).
+  const savedGameFileFor = name =>
+      withText(name, (pointer, length) => UTF8ToString(Module['_WebSavedGameFileFor'](pointer, length)));
 
   // Why the bytes may not be stored under the name, or '' when they may.
   function uploadRefusal(name, bytes) {
@@ -111,15 +114,18 @@
     const bytes = new Uint8Array(await file.arrayBuffer());
     const refusal = uploadRefusal(file.name, bytes);
     if (refusal) return refusal + ' Nothing was stored.';
-    const path = kPlay + file.name;
+    // A saved game goes onto the file its name finds, so that one game never has two files.
+    const name = file.name === kStreets ? kStreets : savedGameFileFor(file.name);
+    const path = kPlay + name;
     if (exists(path) && !(isRegularFile(path) && sameBytes(FS.readFile(path), bytes)) &&
-        !confirm(`Replace ${file.name} of this browser with the uploaded one?`)) {
-      return `${file.name} was not stored: the one in this browser is kept.`;
+        !confirm(`Replace ${name} of this browser with the uploaded ${file.name}?`)) {
+      return `${file.name} was not stored: the ${name} in this browser is kept.`;
     }
-    const failure = await store(file.name, bytes);
+    const failure = await store(name, bytes);
     if (failure) return failure;
-    return file.name === kStreets ? `${kStreets} stored; the game shows its names from its next start.`
-                                  : `${file.name} stored; load it in the game's setup menu.`;
+    if (name === kStreets) return `${kStreets} stored; the game shows its names from its next start.`;
+    const as = name === file.name ? '' : ` as ${name}, the file of that game name whatever its case`;
+    return `${file.name} stored${as}; load it in the game's setup menu.`;
   }
 
   async function upload(files) {
