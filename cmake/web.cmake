@@ -14,7 +14,8 @@ add_library(web_platform STATIC src/platform/web/web_keys.cpp src/platform/web/w
                                 src/platform/web/web_play_directory.cpp src/platform/web/web_program_end.cpp)
 target_include_directories(web_platform PUBLIC src)
 
-add_library(webhost STATIC src/platform/web/web_host.cpp)
+add_library(webhost STATIC src/platform/web/web_host.cpp src/platform/web/keypad_keys.cpp
+                           src/platform/web/web_resume_offer.cpp)
 target_link_libraries(webhost PUBLIC graphics web_platform)
 
 set(WEB_LINK_OPTIONS
