@@ -82,8 +82,13 @@ async function closeRound(page, keys) {
   return waitGone(page, closing);
 }
 
-async function openPage(page, url) {
+// With newStart, the page must offer the game left in play, and New start is chosen.
+async function openPage(page, url, {newStart = false} = {}) {
   await page.goto(url);
+  if (newStart) {
+    if (!(await page.waitForSelector('#resume[open]', {timeout: 10000}).catch(() => null))) return false;
+    await page.click('#resume-new');
+  }
   return waitFor(page, frame);
 }
 
@@ -175,7 +180,8 @@ try {
     await otherTab.close();
 
     // A new visit: the saved game loads again; then Done ends the program on the page.
-    if (await check(await openPage(page, url), 'the page starts again after a reload')) {
+    if (await check(await openPage(page, url, {newStart: true}),
+                    'the page starts again after a reload, offering the game left in play, and New start')) {
       await page.keyboard.type('17');
       await page.keyboard.press('Enter');
       if (await check(await toClosingPrompt(page), 'the saved game loads after the reload and plays a round')) {

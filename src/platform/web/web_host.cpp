@@ -28,7 +28,7 @@ EM_JS(void, web_start_tone, (int hertz), { Module.startTone(hertz); });
 EM_JS(void, web_stop_tone, (), { Module.stopTone(); });
 // Module.showQuestion is the keypad's (page/keypad.js): the keys of the question, and whether it takes text.
 EM_JS(void, web_show_question, (const char* keys, int text),
-      { Module.showQuestion(UTF8ToString(keys), text != = 0); });
+      { Module.showQuestion(UTF8ToString(keys), Boolean(text)); });
 
 class WebHost : public Host {
  public:
