@@ -20,6 +20,12 @@ namespace {
 
 using ResumePointTest = GameTest;
 
+int roundsEnded = 0;
+void CountRoundAndKeep() {
+  ++roundsEnded;
+  KeepResumePoint();
+}
+
 std::vector<char> Bytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -77,6 +83,35 @@ TEST_F(ResumePointTest, KeepsEveryRoundAsTheExitMenuSavesItAndGivesTheGameBackAt
   EXPECT_FALSE(std::filesystem::exists(dir / kResumeNameFile));
   EXPECT_FALSE(KeptResumePoint().has_value());
   EXPECT_FALSE(LoadResumePoint());
+}
+
+TEST_F(ResumePointTest, ResumeGameGoesOnAtTheNextRoundAndDoneRemovesThePoint) {
+  StartGame(2, 1);
+  gs.owner[1] = 1;
+  gs.position = {0, 1, 3, 0, 0, 0, 0};
+  gs.roundNumber = 2;
+  gs.gameNumber = "New";
+  KeepResumePoint();
+  const GameState kept = gs;
+
+  // Round 3: Ann throws 1+2 to square 4, Bo 1+2 to square 2, both decline; Done at the exit menu.
+  gs = GameState{};
+  QueueFinalThrow(host, 1, 2);
+  host.TypeKeys("n");
+  QueueFinalThrow(host, 1, 2);
+  host.TypeKeys("nx1");
+  roundsEnded = 0;
+  ResumeGame(CountRoundAndKeep);
+  EXPECT_EQ(host.KeysLeft(), 0u);
+  EXPECT_EQ(roundsEnded, 1);
+  EXPECT_EQ(gs.roundNumber, 3);
+  EXPECT_EQ(gs.owner[1], 1);
+  EXPECT_EQ(gs.position[1], 4);
+  EXPECT_EQ(gs.position[2], 2);
+  EXPECT_EQ(gs.cash[2], kept.cash[2] + 80) << "Bo passed the start";
+  EXPECT_TRUE(host.Drew("3"));
+  EXPECT_FALSE(host.Drew("1.Saved Game")) << "no setup menu";
+  EXPECT_FALSE(KeptResumePoint().has_value());
 }
 
 TEST_F(ResumePointTest, ADamagedOrHalfKeptPointOffersNothing) {
