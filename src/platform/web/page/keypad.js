@@ -33,6 +33,7 @@
 
   // The keys of the question: Enter goes on at the round's end (with + - X beside it) and at the winner.
   function showAnswerKeys() {
+    if (element('keypad').hidden) return;  // shown from the question when the keypad opens
     const {keys, text} = keypad.question;
     const goesOn = keys[0] === 'Enter';
     const answer = element('keypad-answer');
@@ -66,6 +67,7 @@
   function setShown(shown, remember) {
     document.body.classList.toggle('keypad-shown', shown);
     element('keypad').hidden = !shown;
+    showAnswerKeys();
     element('keypad-toggle').setAttribute('aria-pressed', String(shown));
     if (remember) {
       try {
@@ -115,6 +117,7 @@
       if (!button) return;
       if (button.id === 'keypad-more-toggle') {
         const more = element('keypad-more');
+        if (!more.firstChild) showMoreKeys();
         more.hidden = !more.hidden;
         button.setAttribute('aria-expanded', String(!more.hidden));
         return;
@@ -146,15 +149,14 @@
       clearField();
     });
     element('keypad-toggle').addEventListener('click', () => setShown(element('keypad').hidden, true));
-    showAnswerKeys();
-    showMoreKeys();
     let remembered = null;
     try {
       remembered = localStorage.getItem(kShownKey);
     } catch (error) {
       remembered = null;
     }
-    setShown(remembered === null ? window.matchMedia('(pointer: coarse)').matches : remembered === '1', false);
+    const shown = remembered === null ? window.matchMedia('(pointer: coarse)').matches : remembered === '1';
+    if (shown) setShown(true, false);
     window.matchMedia('(orientation: portrait)').addEventListener('change', layoutChanged);
   });
 })();
