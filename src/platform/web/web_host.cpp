@@ -72,9 +72,8 @@ class WebHost : public Host {
   // every poll, which changes nothing.
   void Asking(Question question) override {
     const std::string keys = KeypadKeys(question, gs.squareCount, gs.playerCount);
-    if (keys == shownKeys_ && question == shownQuestion_) return;
+    if (keys == shownKeys_) return;
     shownKeys_ = keys;
-    shownQuestion_ = question;
     web_show_question(keys.c_str(), KindOf(question) == AnswerKind::text ? 1 : 0);
   }
 
@@ -99,7 +98,6 @@ class WebHost : public Host {
   std::uint64_t presentedChanges_ = 0;
   DelayPacer pacer_;
   std::string shownKeys_;
-  Question shownQuestion_ = Question::setupMenu;
   std::array<std::uint8_t, 4 * kScreenWidth * kScreenHeight> rgba_{};
 };
 

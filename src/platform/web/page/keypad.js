@@ -28,6 +28,7 @@
     button.className = 'key';
     button.dataset.key = key;
     button.textContent = label || kLabels[key] || key;
+    if (!label && kLabels[key] && key.length > 1) button.setAttribute('aria-label', key);
     return button;
   }
 
@@ -127,7 +128,15 @@
         showMoreKeys();
         return;
       }
-      if (button.dataset.key !== undefined) give(button.dataset.key);
+      const key = button.dataset.key;
+      if (key === undefined) return;
+      give(key);
+      // The field follows what the program was given.
+      if (keypad.question.text && key === 'Enter') clearField();
+      if (keypad.question.text && key === 'Backspace') {
+        keypad.typed.pop();
+        element('keypad-field').value = keypad.typed.join('');
+      }
     });
     const field = element('keypad-field');
     // The field's keys are its own: the page's listener would give them twice.
