@@ -40,19 +40,21 @@ add_custom_command(
   DEPENDS ${OFFLINE_DIR}/manifest.webmanifest
   VERBATIM)
 
-# Every file of the two pages, as the service worker fetches them (index.html also as the folder's "./").
-set(OFFLINE_FILES index.html page.css files.css keypad.css game.js game.wasm editor.html editor.css streetedit.js
-                  streetedit.wasm manifest.webmanifest)
+# Every file of the two pages, as the service worker fetches them (index.html also as the folder's "./"):
+# the copied and made ones, and the programs, which their targets bring up to date (a .wasm with its .js).
+set(OFFLINE_MADE index.html page.css files.css keypad.css editor.html editor.css manifest.webmanifest)
 foreach(size ${WEB_ICON_SIZES})
-  list(APPEND OFFLINE_FILES propertygame-${size}.png)
+  list(APPEND OFFLINE_MADE propertygame-${size}.png)
 endforeach()
-set(OFFLINE_PATHS ${OFFLINE_FILES})
-list(TRANSFORM OFFLINE_PATHS PREPEND ${WEB_OUTPUT_DIR}/)
+set(OFFLINE_FILES ${OFFLINE_MADE} game.js game.wasm streetedit.js streetedit.wasm)
+set(OFFLINE_MADE_PATHS ${OFFLINE_MADE})
+list(TRANSFORM OFFLINE_MADE_PATHS PREPEND ${WEB_OUTPUT_DIR}/)
 add_custom_command(
   OUTPUT ${WEB_OUTPUT_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${OFFLINE_DIR}/sw.js.in -DDIRECTORY=${WEB_OUTPUT_DIR} "-DFILES=${OFFLINE_FILES}"
           -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
-  DEPENDS ${OFFLINE_PATHS} game streetedit ${OFFLINE_DIR}/sw.js.in ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
+  DEPENDS ${OFFLINE_MADE_PATHS} game streetedit ${OFFLINE_DIR}/sw.js.in
+          ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
   COMMENT "Writing the service worker for this build's files"
   VERBATIM)
 add_custom_target(web_offline ALL DEPENDS ${WEB_OUTPUT_DIR}/sw.js)
