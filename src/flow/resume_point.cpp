@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
 
 #include "data/file_io.h"
 #include "data/game_state.h"
@@ -17,9 +16,8 @@ namespace {
 using NameRecord = std::array<std::uint8_t, sizeof(PString<12>)>;
 
 void RemoveResumePoint() {
-  std::error_code error;
-  const bool removed = std::filesystem::remove(kResumeRecordFile, error);
-  if (std::filesystem::remove(kResumeNameFile, error) || removed) SyncDirectory(".");
+  const bool removed = std::remove(kResumeRecordFile) == 0;
+  if (std::remove(kResumeNameFile) == 0 || removed) SyncDirectory(".");
 }
 
 }  // namespace

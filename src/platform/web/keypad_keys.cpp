@@ -4,45 +4,34 @@
 
 namespace {
 
-std::string Digits(int first, int last) {
-  std::string keys;
-  for (int d = first; d <= last; ++d) {
-    if (!keys.empty()) keys += ' ';
-    keys += static_cast<char>('0' + d);
-  }
-  return keys;
+constexpr std::string_view kDigits = "0 1 2 3 4 5 6 7 8 9";
+constexpr std::string_view kLetters = "A B C D E F G H I J K L M N O P";
+
+// The keys first to last of a list of one-character keys.
+std::string_view Keys(std::string_view list, int first, int last) {
+  return list.substr(static_cast<std::size_t>(2 * first), static_cast<std::size_t>(2 * (last - first) + 1));
 }
 
-std::string MenuDigits(Question question, int playerCount) {
+std::string_view MenuDigits(Question question, int playerCount) {
   switch (question) {
     case Question::setupMenu:
-      return Digits(1, 4);
+      return Keys(kDigits, 1, 4);
     case Question::exitMenu:
-      return Digits(1, 3);
+      return Keys(kDigits, 1, 3);
     case Question::playerCount:
-      return Digits(1, 6);
+      return Keys(kDigits, 1, 6);
     case Question::setupOwner:
-      return Digits(0, std::clamp(playerCount, 1, 6));
+      return Keys(kDigits, 0, std::clamp(playerCount, 1, 6));
     case Question::setupFlats:
-      return Digits(0, 9);
+      return kDigits;
     default:  // youMayBuy: one of a block's four streets
-      return Digits(1, 4);
+      return Keys(kDigits, 1, 4);
   }
-}
-
-std::string BlockLetters(int squareCount) {
-  const int blocks = squareCount >= 4 && squareCount <= 64 ? squareCount / 4 : 16;
-  std::string keys;
-  for (int b = 0; b < blocks; ++b) {
-    if (!keys.empty()) keys += ' ';
-    keys += static_cast<char>('A' + b);
-  }
-  return keys;
 }
 
 }  // namespace
 
-std::string KeypadKeys(Question question, int squareCount, int playerCount) {
+std::string_view KeypadKeys(Question question, int squareCount, int playerCount) {
   switch (KindOf(question)) {
     case AnswerKind::yesNo:
       return "Y N";
@@ -53,9 +42,9 @@ std::string KeypadKeys(Question question, int squareCount, int playerCount) {
     case AnswerKind::menuDigit:
       return MenuDigits(question, playerCount);
     case AnswerKind::blockLetter:
-      return BlockLetters(squareCount);
+      return squareCount >= 4 && squareCount <= 64 ? Keys(kLetters, 0, squareCount / 4 - 1) : kLetters;
     case AnswerKind::streetNumber:
-      return Digits(1, 4);
+      return Keys(kDigits, 1, 4);
     case AnswerKind::anyKey:
       return question == Question::roundEnd ? "Enter + - X" : "Enter";
   }

@@ -71,10 +71,10 @@ class WebHost : public Host {
   // The keypad shows the keys of the last question asked of the people; a KeyPressed loop asks again at
   // every poll, which changes nothing.
   void Asking(Question question) override {
-    const std::string keys = KeypadKeys(question, gs.squareCount, gs.playerCount);
+    const std::string_view keys = KeypadKeys(question, gs.squareCount, gs.playerCount);
     if (keys == shownKeys_) return;
     shownKeys_ = keys;
-    web_show_question(keys.c_str(), KindOf(question) == AnswerKind::text ? 1 : 0);
+    web_show_question(shownKeys_.c_str(), KindOf(question) == AnswerKind::text ? 1 : 0);
   }
 
  private:

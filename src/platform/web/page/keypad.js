@@ -166,6 +166,5 @@
     }
     const shown = remembered === null ? window.matchMedia('(pointer: coarse)').matches : remembered === '1';
     if (shown) setShown(true, false);
-    window.matchMedia('(orientation: portrait)').addEventListener('change', layoutChanged);
   });
 })();
