@@ -2,7 +2,7 @@
 // without a single key event: the layout with the keypad, a new game set up and played to the end of
 // round 2 by taps and by text given to the name field as a phone's keyboard gives it, the keypad's keys at
 // each kind of question; the page kept offline after a first visit, the game a closed tab left in round 3
-// resumed from the end of round 2, and a changed build reaching the next visit.
+// resumed from the end of round 2, a changed build reaching the next visit; and the keypad on a desktop.
 // Usage: node web_touch_test.js [DIRECTORY] (default: build/web of the repository). The page is served
 // from a copy, which the test changes as a new build would.
 import {execFileSync} from 'node:child_process';
@@ -315,6 +315,21 @@ try {
   await check((await page.title()).includes('(new)'), `the next visit shows the new build ("${await page.title()}")`);
   await check(await page.evaluate(() => caches.keys().then(names => names.length === 1)),
               'the old build\'s files are no longer kept');
+  await page.close();
+
+  // A desktop: the screen where it always was, the keypad one click away and giving its keys.
+  page = await newPage({width: 1024, height: 768});
+  await page.goto(url);
+  if (await page.waitForSelector('#resume[open]', {timeout: 10000}).catch(() => null)) await page.click('#resume-new');
+  await waitFor(page, frame);
+  const desktop = await page.evaluate(() => document.getElementById('view').getBoundingClientRect().toJSON());
+  await check(await page.$eval('#keypad', keypad => keypad.hidden) && desktop.left === 24 && desktop.top === 0 &&
+              desktop.width === 976 && desktop.height === 732,
+              `without touch the keypad is hidden and the screen fills the window at 4:3 (${JSON.stringify(desktop)})`);
+  await page.click('#keypad-toggle');
+  await check(await waitKeys(page, '1 2 3 4'), 'the bar\'s "Keypad" shows the keypad with the setup menu\'s keys');
+  await page.click('#keypad-answer .key[data-key="2"]');
+  await check(await waitKeys(page, '7 8 9 4 5 6 1 2 3 Backspace 0 Enter'), 'a click on its 2 begins a new game');
   await check(errors.length === 0, `no script errors on the page ${errors.join('; ')}`);
 } finally {
   await browser.close();

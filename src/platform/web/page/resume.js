@@ -3,8 +3,8 @@
 Module.offerResume = (gameName, nextRound) => new Promise(resolve => {
   const dialog = document.getElementById('resume');
   document.getElementById('resume-text').textContent =
-      `The game ${gameName} was left in play. It can go on at round ${nextRound}, as it stood at the end of ` +
-      `round ${nextRound - 1}.`;
+      `The game "${gameName}" was left in play. "Go on" plays its round ${nextRound} from where round ` +
+      `${nextRound - 1} ended; "New start" opens the setup menu.`;
   const choose = resume => {
     dialog.onclose = null;
     dialog.close();
