@@ -14,7 +14,8 @@ add_library(web_platform STATIC src/platform/web/web_keys.cpp src/platform/web/w
                                 src/platform/web/web_play_directory.cpp src/platform/web/web_program_end.cpp)
 target_include_directories(web_platform PUBLIC src)
 
-add_library(webhost STATIC src/platform/web/web_host.cpp)
+add_library(webhost STATIC src/platform/web/web_host.cpp src/platform/web/keypad_keys.cpp
+                           src/platform/web/web_resume_offer.cpp)
 target_link_libraries(webhost PUBLIC graphics web_platform)
 
 set(WEB_LINK_OPTIONS
@@ -57,8 +58,12 @@ add_executable(game src/main/web_game_main.cpp)
 target_link_libraries(game PRIVATE gamecore webhost)
 # The Files part of the game's page: its exports are an object of the program, so that they are kept.
 target_sources(game PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/upload_exports.cpp)
-web_page(game PRE_JS ${WEB_PAGE_DIR}/game_page.js ${WEB_PAGE_DIR}/files_page.js
-         FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/files.css)
+web_page(game PRE_JS ${WEB_PAGE_DIR}/game_page.js ${WEB_PAGE_DIR}/files_page.js ${WEB_PAGE_DIR}/keypad.js
+                     ${WEB_PAGE_DIR}/resume.js ${WEB_PAGE_DIR}/offline.js
+         FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/files.css ${WEB_PAGE_DIR}/keypad.css)
 
 # The street editor's page beside the game's.
 include(cmake/web_editor.cmake)
+
+# Both pages installable and kept for visits without network.
+include(cmake/web_offline.cmake)

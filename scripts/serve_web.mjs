@@ -12,6 +12,7 @@ const kTypes = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // The file a request's path names inside root, or null when the path is malformed (a bad escape, a NUL)

@@ -135,6 +135,13 @@ bool SaveRecordValid(const SaveRecord& record) {
   return true;
 }
 
+std::int16_t SavedRoundNumber(const SaveRecord& record) {
+  GameState read;
+  RecordCodec<false> codec(record.data());
+  SavedFields(codec, read);
+  return read.roundNumber;
+}
+
 SavedGameRead ReadSavedGame() {
   SaveRecord record{};
   const std::string path = FindSavedGameFile(gs.gameFileName.str());

@@ -18,6 +18,8 @@ void FillSaveRecord(SaveRecord& record);
 void CopySaveRecord(const SaveRecord& record);
 // True when every value of the record that the game uses lies within the ranges of the game state.
 bool SaveRecordValid(const SaveRecord& record);
+// The round the record's game has played.
+std::int16_t SavedRoundNumber(const SaveRecord& record);
 
 struct SavedGameWrite {
   int error = 0;         // 0, or the error number

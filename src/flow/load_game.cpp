@@ -55,3 +55,9 @@ void LoadGame() {
   }
   DrawLoadedGame();
 }
+
+bool LoadGameFile() {
+  if (ReadSavedGame() != SavedGameRead::loaded) return false;
+  DrawLoadedGame();
+  return true;
+}

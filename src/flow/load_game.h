@@ -3,3 +3,6 @@
 
 // Entered with the message panel selected and cleared.
 void LoadGame();
+// The same loading without the question: reads gameFileName and draws the game; false, with nothing
+// changed, when there is no sound file of that name.
+bool LoadGameFile();

@@ -50,6 +50,10 @@ void SetupMenu() {
   WriteLine(10, "Select");
   while (!BeginGame(ReadAnswerKey(Question::setupMenu))) {
   }
+  ShowPlayers();
+}
+
+void ShowPlayers() {
   SelectPanel(3);
   ClearPanel();
   SelectPanel(1);

@@ -1,12 +1,15 @@
-// The game on its web page: the native program's sequence, its end shown on the page.
+// The game on its web page: the native program's sequence, its end shown on the page, and the game in play
+// kept at every round's end for the page's next visit.
 #include <exception>
 #include <string>
 
 #include "data/halt.h"
 #include "flow/play_game.h"
+#include "flow/resume_point.h"
 #include "platform/web/web_host.h"
 #include "platform/web/web_play_directory.h"
 #include "platform/web/web_program_end.h"
+#include "platform/web/web_resume_offer.h"
 #include "screen/graphics/host.h"
 
 int main() {
@@ -14,7 +17,13 @@ int main() {
   const auto host = MakeWebHost();
   UseHost(host.get());
   try {
-    PlayGame();
+    // A closed tab loses no more than the round in play: the game is kept at the end of every round.
+    const auto kept = KeptResumePoint();
+    if (kept && OfferResume(kept->gameName, kept->nextRound)) {
+      ResumeGame(KeepResumePoint);
+    } else {
+      PlayGame(KeepResumePoint);
+    }
     ShowProgramEnd("The game has ended.");
   } catch (const ProgramHalt& halt) {
     RunExitHandler();

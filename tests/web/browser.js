@@ -36,6 +36,19 @@ export async function launchBrowser() {
   return browser;
 }
 
+// Pixels ("x,y=RRGGBB") that show a screen: the frame drawn at start-up; the texts of the round's closing
+// prompt, of "Buying ?" and of the lucky dip's "Buy Property ?".
+const yellow = 'FFFF55';
+const green = '00AA00';
+export const screens = {
+  yellow,
+  green,
+  frame: [`132,71=${yellow}`, `316,170=${yellow}`, `10,10=${green}`, `162,186=${green}`],
+  closing: [359, 391, 406, 439, 455, 473].map(x => `${x},124=${yellow}`),
+  buying: [329, 344, 368, 387].map(x => `${x},109=${yellow}`),
+  buyProperty: [266, 298, 329, 372].map(x => `${x},213=${yellow}`),
+};
+
 // The page's screen as 640 x 350 RGB hex strings, read from canvas#screen.
 export async function screenPixel(page, x, y) {
   return page.evaluate((px, py) => {

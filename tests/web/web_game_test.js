@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {endText, launchBrowser, shows, storeCutCopy, storedFile, typeNewGame, waitFor} from './browser.js';
+import {endText, launchBrowser, screens, shows, storeCutCopy, storedFile, typeNewGame, waitFor} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -37,14 +37,8 @@ async function check(ok, what) {
   return ok;
 }
 
-const yellow = 'FFFF55';
-const green = '00AA00';
-// The frame drawn at start-up; the texts of the round's closing prompt, of "Buying ?" and of the lucky
-// dip's "Buy Property ?"; the game's name in the header (the same places as tests/e2e/game_save_load.sh).
-const frame = [`132,71=${yellow}`, `316,170=${yellow}`, `10,10=${green}`, `162,186=${green}`];
-const closing = [359, 391, 406, 439, 455, 473].map(x => `${x},124=${yellow}`);
-const buying = [329, 344, 368, 387].map(x => `${x},109=${yellow}`);
-const buyProperty = [266, 298, 329, 372].map(x => `${x},213=${yellow}`);
+const {yellow, green, frame, closing, buying, buyProperty} = screens;
+// The game's name in the header (the same places as tests/e2e/game_save_load.sh).
 const nameNew = [`255,86=${green}`, `268,83=${yellow}`];
 const name7 = [`255,86=${yellow}`, `256,86=${yellow}`, `268,83=${green}`, `285,80=${green}`];
 // "Saved, unsynced: 101": the S, the digits 1, 0 and 1 of the number, nothing behind it (in "Save failed:
@@ -83,8 +77,13 @@ async function closeRound(page, keys) {
   return waitGone(page, closing);
 }
 
-async function openPage(page, url) {
+// With newStart, the page must offer the game left in play, and New start is chosen.
+async function openPage(page, url, {newStart = false} = {}) {
   await page.goto(url);
+  if (newStart) {
+    if (!(await page.waitForSelector('#resume[open]', {timeout: 10000}).catch(() => null))) return false;
+    await page.click('#resume-new');
+  }
   return waitFor(page, frame);
 }
 
@@ -177,7 +176,8 @@ try {
     await otherTab.close();
 
     // A new visit: the saved game loads again; then Done ends the program on the page.
-    if (await check(await openPage(page, url), 'the page starts again after a reload')) {
+    if (await check(await openPage(page, url, {newStart: true}),
+                    'the page starts again after a reload, offering the game left in play, and New start')) {
       await page.keyboard.type('17');
       await page.keyboard.press('Enter');
       if (await check(await toClosingPrompt(page), 'the saved game loads after the reload and plays a round')) {

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <chrono>
+#include <string>
 
+#include "data/game_state.h"
+#include "platform/web/keypad_keys.h"
 #include "platform/web/web_key_queue.h"
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/pacing.h"
@@ -23,6 +26,9 @@ EM_JS(void, web_show_pixels, (const std::uint8_t* rgba, int width, int height),
       { Module.showPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
 EM_JS(void, web_start_tone, (int hertz), { Module.startTone(hertz); });
 EM_JS(void, web_stop_tone, (), { Module.stopTone(); });
+// Module.showQuestion is the keypad's (page/keypad.js): the keys of the question, and whether it takes text.
+EM_JS(void, web_show_question, (const char* keys, int text),
+      { Module.showQuestion(UTF8ToString(keys), Boolean(text)); });
 
 class WebHost : public Host {
  public:
@@ -62,6 +68,15 @@ class WebHost : public Host {
 
   std::uint32_t TimeOfDaySeed() override { return TimeOfDayHundredths(); }
 
+  // The keypad shows the keys of the last question asked of the people; a KeyPressed loop asks again at
+  // every poll, which changes nothing.
+  void Asking(Question question) override {
+    const std::string_view keys = KeypadKeys(question, gs.squareCount, gs.playerCount);
+    if (keys == shownKeys_) return;
+    shownKeys_ = keys;
+    web_show_question(shownKeys_.c_str(), KindOf(question) == AnswerKind::text ? 1 : 0);
+  }
+
  private:
   void PresentIfChanged() {
     const Framebuffer& screen = Screen();
@@ -82,6 +97,7 @@ class WebHost : public Host {
   bool needPresent_ = true;
   std::uint64_t presentedChanges_ = 0;
   DelayPacer pacer_;
+  std::string shownKeys_;
   std::array<std::uint8_t, 4 * kScreenWidth * kScreenHeight> rgba_{};
 };
 

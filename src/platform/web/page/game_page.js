@@ -19,9 +19,10 @@ Module.showPixels = (rgba, width, height) => {
   if (Module.firstFrameAt === undefined) Module.firstFrameAt = performance.now();
 };
 
-// The speaker as a square wave; browsers allow sound after a user gesture, so it starts at the first key.
+// The speaker as a square wave; browsers allow sound after a user gesture, so it starts at the first key
+// or tap.
 const speaker = {context: null, gain: null, oscillator: null};
-document.addEventListener('keydown', () => {
+function wakeSpeaker() {
   if (!speaker.context) {
     const AudioContext = window.AudioContext || window.webkitAudioContext;
     if (!AudioContext) return;
@@ -31,7 +32,11 @@ document.addEventListener('keydown', () => {
     speaker.gain.connect(speaker.context.destination);
   }
   if (speaker.context.state === 'suspended') speaker.context.resume();
-}, {capture: true});
+}
+document.addEventListener('keydown', wakeSpeaker, {capture: true});
+// A mouse gives the page its user activation at pointerdown, a touch at pointerup.
+document.addEventListener('pointerdown', wakeSpeaker, {capture: true});
+document.addEventListener('pointerup', wakeSpeaker, {capture: true});
 
 Module.startTone = hertz => {
   Module.stopTone();

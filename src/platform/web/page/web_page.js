@@ -445,13 +445,16 @@ function drawView() {
 }
 window.addEventListener('resize', drawView);
 
-// The page takes the keyboard when it loads and after a click (on its buttons too).
+// The page takes the keyboard when it loads and after a click (on its buttons too, not on a text field).
 function focusScreen() {
   const screen = document.getElementById('view') || document.getElementById('screen');
   if (screen && !Module.ended) screen.focus({preventScroll: true});
 }
 window.addEventListener('load', focusScreen);
-document.addEventListener('click', focusScreen);
+// A text field keeps the keyboard it was tapped for.
+document.addEventListener('click', event => {
+  if (!(event.target instanceof HTMLInputElement)) focusScreen();
+});
 
 // The end: the lines printed and the final text instead of the screen, and a way to start again.
 Module.showProgramEnd = text => {
