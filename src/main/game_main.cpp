@@ -6,6 +6,7 @@
 #include "launch/play_directory.h"
 #include "launch/program_arguments.h"
 #include "platform/sdl/sdl_host.h"
+#include "players/computer_players.h"
 #include "screen/graphics/host.h"
 
 namespace {
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
   if (const auto code = AnswerArguments(argc, argv, kAbout)) return *code;
   const auto host = MakeSdlHost();
   UseHost(host.get());
+  ComputerPlayers computerPlayers;
+  UseAnswerer(&computerPlayers);
   try {
     EnterPlayDirectory(ChoosePlayDirectory(GatherPlayDirectoryFacts()));
     PlayGame();

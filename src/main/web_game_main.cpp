@@ -7,12 +7,15 @@
 #include "platform/web/web_host.h"
 #include "platform/web/web_play_directory.h"
 #include "platform/web/web_program_end.h"
+#include "players/computer_players.h"
 #include "screen/graphics/host.h"
 
 int main() {
   EnterPlayDirectory();
   const auto host = MakeWebHost();
   UseHost(host.get());
+  ComputerPlayers computerPlayers;
+  UseAnswerer(&computerPlayers);
   try {
     PlayGame();
     ShowProgramEnd("The game has ended.");

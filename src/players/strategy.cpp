@@ -1,0 +1,200 @@
+#include "players/strategy.h"
+
+#include <algorithm>
+
+#include "data/game_state.h"
+#include "players/board_facts.h"
+#include "rules/rent.h"
+
+namespace {
+
+constexpr char kEnter = '\r';
+constexpr int kMaxFlats = 9;
+constexpr int kMaxHotels = 99;
+// Rounds ahead over which a street's rents are weighed against the payments a capitalisation brings.
+constexpr int kHorizonRounds = 40;
+
+std::string YesNo(bool yes) {
+  return yes ? "y" : "n";
+}
+
+std::string Amount(Money amount) {
+  return std::to_string(std::max<Money>(amount, 0)) + kEnter;
+}
+
+std::uint8_t Me() {
+  return gs.currentPlayer;
+}
+
+// Cash kept back for the rent the next move may cost.
+Money Reserve() {
+  return WorstRent(Me());
+}
+
+Money Spare() {
+  return WrapSub(gs.cash[Me()], Reserve());
+}
+
+// What keeping street s is worth to its owner beyond its value: a whole block takes buildings.
+Money KeepScore(int s) {
+  const int block = BlockOf(s);
+  const Money value = SquareValue(static_cast<std::uint8_t>(s));
+  if (OwnsWholeBlock(block, Me())) return WrapAdd(value, 1000000);
+  return WrapAdd(value, 1000 * (OwnedInBlock(block, Me()) - 1));
+}
+
+// The price of one building for the block being dealt with, and whether amount buys one.
+bool AmountBuysBuilding(Money amount) {
+  int flatRoom = 0, liveHotels = 0;
+  for (int s = gs.blockFirst; s <= gs.blockLast; ++s) {
+    flatRoom += kMaxFlats - gs.flats[s];
+    if (gs.capitalised[s] == 0) liveHotels += gs.hotels[s];
+  }
+  const Money base = gs.baseValue[gs.blockFirst];
+  if (base <= 0) return false;
+  if (flatRoom > 0) return amount >= 2 * base;
+  return amount > 5 * base && liveHotels < 4 * kMaxHotels;
+}
+
+// The offer of "You may buy :-", as OwnSquare lists it: the free streets of the block, else the others'.
+int ChooseOffered() {
+  int freeList[4] = {}, otherList[4] = {};
+  int free = 0, other = 0;
+  for (int s = gs.blockFirst; s <= gs.blockLast; ++s) {
+    if (gs.capitalised[s] != 0 || gs.owner[s] == Me()) continue;
+    if (gs.owner[s] == 0) {
+      freeList[free++] = s;
+    } else {
+      otherList[other++] = s;
+    }
+  }
+  const int* offer = free > 0 ? freeList : otherList;
+  const int count = free > 0 ? free : other;
+  // The buyer pays the base value alone: the most built-up street gives the most.
+  const auto gain = [](int s) { return WrapSub(SquareValue(static_cast<std::uint8_t>(s)), gs.baseValue[s]); };
+  int best = 0;
+  for (int k = 1; k < count; ++k) {
+    if (gain(offer[k]) > gain(offer[best])) best = k;
+  }
+  return best + 1;
+}
+
+// A capitalisation: every opponent pays the street's value at once, against the rents the street would
+// bring from them over the rounds ahead; or it puts an opponent out.
+bool ShouldCapitalise() {
+  const std::uint8_t s = gs.currentSquare;
+  const Money value = SquareValue(s);
+  if (value <= 0 || OpponentsIn(Me()) == 0) return false;
+  int live = 0;
+  for (int q = 1; q <= gs.squareCount; ++q) live += IsLiveSquare(q) ? 1 : 0;
+  if (4 * live > kHorizonRounds) return true;
+  for (int q = 1; q <= gs.playerCount; ++q) {
+    if (q != Me() && gs.isOut[q] == 0 && NetWorth(static_cast<std::uint8_t>(q)) < 2 * value) return true;
+  }
+  return false;
+}
+
+Money PayBackAmount() {
+  return std::min(gs.loan[Me()], WrapSub(gs.cash[Me()], Reserve() / 2));
+}
+
+// The loan when short: only when every street left is part of a whole block.
+bool ShouldBorrow() {
+  const int s = StreetToSell();
+  return s == 0 || OwnsWholeBlock(BlockOf(s), Me());
+}
+
+}  // namespace
+
+bool IsTurnQuestion(Question question) {
+  switch (question) {
+    case Question::buying:
+    case Question::youMayBuy:
+    case Question::capitalising:
+    case Question::investing:
+    case Question::investAmount:
+    case Question::loanOffer:
+    case Question::loanAmount:
+    case Question::payBack:
+    case Question::payBackAmount:
+    case Question::sellBlock:
+    case Question::sellStreet:
+    case Question::dipBuy:
+    case Question::dipBlock:
+    case Question::dipStreet:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string BlockKey(int s) {
+  return std::string(1, static_cast<char>('A' + BlockOf(s)));
+}
+
+std::string StreetKey(int s) {
+  return std::string(1, static_cast<char>('1' + (s - 1) % 4));
+}
+
+int StreetToSell() {
+  int best = 0;
+  for (int s = 1; s <= gs.squareCount; ++s) {
+    if (!IsLiveSquare(s) || gs.owner[s] != Me()) continue;
+    if (best == 0 || KeepScore(s) < KeepScore(best)) best = s;
+  }
+  return best;
+}
+
+int StreetToBuyAtDip() {
+  int best = 0;
+  Money bestScore = 0;
+  for (int s = 1; s <= gs.squareCount; ++s) {
+    if (!IsLiveSquare(s) || gs.owner[s] == Me()) continue;
+    const Money price = SquareValue(static_cast<std::uint8_t>(s));
+    if (WrapSub(gs.cash[Me()], price) < Reserve()) continue;
+    const int block = BlockOf(s);
+    const bool completes = OwnedInBlock(block, Me()) == LiveInBlock(block) - 1;
+    // A street of an opponent moves its rents to the buyer; a street completing a block takes buildings.
+    const Money score = WrapAdd(completes ? 1000000 : 0, gs.owner[s] != 0 ? WrapMul(2, price) : price);
+    if (best == 0 || score > bestScore) {
+      best = s;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+std::string ComputerChoice(Question question) {
+  switch (question) {
+    case Question::buying:
+      return YesNo(gs.cash[Me()] > gs.unitCost);
+    case Question::youMayBuy:
+      return std::to_string(ChooseOffered());
+    case Question::capitalising:
+      return YesNo(ShouldCapitalise());
+    case Question::investing:
+      return YesNo(AmountBuysBuilding(Spare()));
+    case Question::investAmount:
+      return Amount(Spare());
+    case Question::loanOffer:
+      return YesNo(ShouldBorrow());
+    case Question::loanAmount:
+      return Amount(WrapSub(0, gs.cash[Me()]));
+    case Question::payBack:
+      return YesNo(PayBackAmount() > 0);
+    case Question::payBackAmount:
+      return Amount(std::min(PayBackAmount(), gs.cash[Me()]));
+    case Question::sellBlock:
+      return BlockKey(StreetToSell());
+    case Question::sellStreet:
+      return StreetKey(StreetToSell());
+    case Question::dipBuy:
+      return YesNo(StreetToBuyAtDip() != 0);
+    case Question::dipBlock:
+      return BlockKey(StreetToBuyAtDip());
+    case Question::dipStreet:
+      return StreetKey(StreetToBuyAtDip());
+    default:
+      return "\r";
+  }
+}
