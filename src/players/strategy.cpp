@@ -11,8 +11,8 @@ namespace {
 constexpr char kEnter = '\r';
 constexpr int kMaxFlats = 9;
 constexpr int kMaxHotels = 99;
-// Rounds ahead over which a street's rents are weighed against the payments a capitalisation brings.
-constexpr int kHorizonRounds = 40;
+// The share of its net assets a player puts into buildings beyond its cash: one fifth.
+constexpr long long kLeverage = 5;
 
 std::string YesNo(bool yes) {
   return yes ? "y" : "n";
@@ -31,15 +31,23 @@ Money Reserve() {
   return WorstRent(Me());
 }
 
+// What the player can put into buildings: its cash above the reserve, and a fifth of its net assets
+// beyond. Buildings keep their value in a sale, so cash that runs short next turn is raised by selling a
+// street, and the bank still lends while the assets are worth more than twice the debt.
 Money Spare() {
-  return WrapSub(gs.cash[Me()], Reserve());
+  const long long netAssets = static_cast<long long>(Assets(Me())) - gs.loan[Me()];
+  const long long spare =
+      static_cast<long long>(gs.cash[Me()]) - Reserve() + std::max(0LL, netAssets) / kLeverage;
+  return static_cast<Money>(std::clamp<long long>(spare, -1, 1000000000));
 }
 
-// What keeping street s is worth to its owner beyond its value: a whole block takes buildings.
-Money KeepScore(int s) {
+// The lower, the sooner street s is sold when cash runs short. A street of a whole block goes first, the
+// most valuable one: it comes back for its base value alone, buildings and all, the next time the player
+// lands on the block. Otherwise the least valuable street of the block where the player holds least.
+Money SaleOrder(int s) {
   const int block = BlockOf(s);
   const Money value = SquareValue(static_cast<std::uint8_t>(s));
-  if (OwnsWholeBlock(block, Me())) return WrapAdd(value, 1000000);
+  if (OwnsWholeBlock(block, Me())) return WrapSub(-1000000, value);
   return WrapAdd(value, 1000 * (OwnedInBlock(block, Me()) - 1));
 }
 
@@ -79,17 +87,17 @@ int ChooseOffered() {
   return best + 1;
 }
 
-// A capitalisation: every opponent pays the street's value at once, against the rents the street would
-// bring from them over the rounds ahead; or it puts an opponent out.
+// Capitalising when the levy puts an opponent out. Short of that the street is worth more kept: its rents
+// go on, and hotels put on the block later would partly go onto the capitalised square.
 bool ShouldCapitalise() {
-  const std::uint8_t s = gs.currentSquare;
-  const Money value = SquareValue(s);
-  if (value <= 0 || OpponentsIn(Me()) == 0) return false;
-  int live = 0;
-  for (int q = 1; q <= gs.squareCount; ++q) live += IsLiveSquare(q) ? 1 : 0;
-  if (4 * live > kHorizonRounds) return true;
+  const Money value = SquareValue(gs.currentSquare);
+  if (value <= 0) return false;
   for (int q = 1; q <= gs.playerCount; ++q) {
-    if (q != Me() && gs.isOut[q] == 0 && NetWorth(static_cast<std::uint8_t>(q)) < 2 * value) return true;
+    if (q == Me() || gs.isOut[q] != 0) continue;
+    const auto o = static_cast<std::uint8_t>(q);
+    const long long knockOut =
+        static_cast<long long>(gs.cash[o]) + (static_cast<long long>(Assets(o)) - gs.loan[o]) / 2;
+    if (value >= knockOut) return true;
   }
   return false;
 }
@@ -98,10 +106,10 @@ Money PayBackAmount() {
   return std::min(gs.loan[Me()], WrapSub(gs.cash[Me()], Reserve() / 2));
 }
 
-// The loan when short: only when every street left is part of a whole block.
+// Short of cash the player sells rather than borrows: a loan costs a twentieth a turn, far more than a
+// street brings in rent.
 bool ShouldBorrow() {
-  const int s = StreetToSell();
-  return s == 0 || OwnsWholeBlock(BlockOf(s), Me());
+  return StreetToSell() == 0;
 }
 
 }  // namespace
@@ -140,7 +148,7 @@ int StreetToSell() {
   int best = 0;
   for (int s = 1; s <= gs.squareCount; ++s) {
     if (!IsLiveSquare(s) || gs.owner[s] != Me()) continue;
-    if (best == 0 || KeepScore(s) < KeepScore(best)) best = s;
+    if (best == 0 || SaleOrder(s) < SaleOrder(best)) best = s;
   }
   return best;
 }
