@@ -87,11 +87,21 @@ int ChooseOffered() {
   return best + 1;
 }
 
-// Capitalising when the levy puts an opponent out. Short of that the street is worth more kept: its rents
-// go on, and hotels put on the block later would partly go onto the capitalised square.
+// No live street of the block can take another building.
+bool BlockIsFull() {
+  for (int s = gs.blockFirst; s <= gs.blockLast; ++s) {
+    if (IsLiveSquare(s) && (gs.flats[s] < kMaxFlats || gs.hotels[s] < kMaxHotels)) return false;
+  }
+  return true;
+}
+
+// Capitalising when the levy puts an opponent out, or when the block is full: then the levy from every
+// opponent at once is worth more than the rents of the rounds ahead. Short of that the street is worth
+// more kept: its rents go on, and hotels put on the block later would partly go onto the capitalised square.
 bool ShouldCapitalise() {
   const Money value = SquareValue(gs.currentSquare);
   if (value <= 0) return false;
+  if (BlockIsFull()) return true;
   for (int q = 1; q <= gs.playerCount; ++q) {
     if (q == Me() || gs.isOut[q] != 0) continue;
     const auto o = static_cast<std::uint8_t>(q);
