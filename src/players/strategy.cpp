@@ -11,8 +11,8 @@ namespace {
 constexpr char kEnter = '\r';
 constexpr int kMaxFlats = 9;
 constexpr int kMaxHotels = 99;
-// The share of its net assets a player puts into buildings beyond its cash: one fifth.
-constexpr long long kLeverage = 5;
+// The share of its net assets a player puts into buildings beyond its cash: an eighth.
+constexpr long long kLeverage = 8;
 
 std::string YesNo(bool yes) {
   return yes ? "y" : "n";
@@ -31,7 +31,7 @@ Money Reserve() {
   return WorstRent(Me());
 }
 
-// What the player can put into buildings: its cash above the reserve, and a fifth of its net assets
+// What the player can put into buildings: its cash above the reserve, and an eighth of its net assets
 // beyond. Buildings keep their value in a sale, so cash that runs short next turn is raised by selling a
 // street, and the bank still lends while the assets are worth more than twice the debt.
 Money Spare() {
@@ -172,6 +172,8 @@ int StreetToBuyAtDip() {
     if (WrapSub(gs.cash[Me()], price) < Reserve()) continue;
     const int block = BlockOf(s);
     const bool completes = OwnedInBlock(block, Me()) == LiveInBlock(block) - 1;
+    // An opponent holding three of the block would take the street back for its base value alone.
+    if (!completes && gs.owner[s] != 0 && OwnedInBlock(block, gs.owner[s]) >= 3) continue;
     // A street of an opponent moves its rents to the buyer; a street completing a block takes buildings.
     const Money score = WrapAdd(completes ? 1000000 : 0, gs.owner[s] != 0 ? WrapMul(2, price) : price);
     if (best == 0 || score > bestScore) {

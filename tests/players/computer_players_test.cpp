@@ -118,7 +118,7 @@ TEST_F(ComputerPlayersTest, EveryQuestionOfATurnGetsOneAnswerThePromptTakes) {
        },
        OwnSquare,
        Named(Question::capitalising, "n") + " " + Named(Question::investing, "y") + " " +
-           Named(Question::investAmount, "1016\r")},
+           Named(Question::investAmount, "1010\r")},
       {"short of cash", [](HeadlessHost&) { gs.owner[5] = 1, gs.owner[9] = 1, gs.cash[1] = -10; },
        CashShortage,
        Named(Question::loanOffer, "n") + " " + Named(Question::sellBlock, "B") + " " +

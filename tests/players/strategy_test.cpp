@@ -61,18 +61,18 @@ TEST_F(StrategyTest, DecisivePositions) {
          OnBlockA(1);
        },
        Question::capitalising, "n"},
-      {"invests its cash above the worst rent and a fifth of its streets' worth",
+      {"invests its cash above the worst rent and an eighth of its streets' worth",
        [] {
          Own(1, {1, 2, 3, 4});
          Own(2, {5});  // rent 6
          gs.cash[1] = 1000;
          OnBlockA(1);
        },
-       Question::investAmount, "1010\r"},
+       Question::investAmount, "1004\r"},
       {"does not invest what buys no flat",
        [] {
          Own(1, {1, 2, 3, 4});
-         gs.cash[1] = 10;  // with 16 of its streets' worth: 26, a flat costs 40
+         gs.cash[1] = 10;  // with 10 of its streets' worth: 20, a flat costs 40
          OnBlockA(1);
        },
        Question::investing, "n"},
@@ -106,6 +106,13 @@ TEST_F(StrategyTest, DecisivePositions) {
          gs.cash[1] = 1000;
        },
        Question::dipStreet, "4"},
+      {"leaves alone a block an opponent holds three of, which would take the street back cheaply",
+       [] {
+         Own(2, {5, 6, 7, 8});
+         gs.flats[8] = 9;
+         gs.cash[1] = 5000;
+       },
+       Question::dipBlock, "D"},
       {"buys nothing it cannot pay above the worst rent",
        [] {
          Own(1, {1, 2, 3});
