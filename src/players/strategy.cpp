@@ -43,7 +43,7 @@ Money Spare() {
 
 // The lower, the sooner street s is sold when cash runs short. A street of a whole block goes first, the
 // most valuable one: it comes back for its base value alone, buildings and all, the next time the player
-// lands on the block. Otherwise the least valuable street of the block where the player holds least.
+// lands on the block. Then the least valuable street of the block where the player holds least.
 Money SaleOrder(int s) {
   const int block = BlockOf(s);
   const Money value = SquareValue(static_cast<std::uint8_t>(s));
@@ -116,10 +116,12 @@ Money PayBackAmount() {
   return std::min(gs.loan[Me()], WrapSub(gs.cash[Me()], Reserve() / 2));
 }
 
-// Short of cash the player sells rather than borrows: a loan costs a twentieth a turn, far more than a
-// street brings in rent.
+// Short of cash the player sells a street of a whole block, which comes back for its base value alone on
+// its next visit to the block; any other street stays, its rents going on, and the player borrows what it
+// owes, to pay it back as soon as it can.
 bool ShouldBorrow() {
-  return StreetToSell() == 0;
+  const int s = StreetToSell();
+  return s == 0 || !OwnsWholeBlock(BlockOf(s), Me());
 }
 
 }  // namespace

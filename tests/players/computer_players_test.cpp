@@ -119,10 +119,16 @@ TEST_F(ComputerPlayersTest, EveryQuestionOfATurnGetsOneAnswerThePromptTakes) {
        OwnSquare,
        Named(Question::capitalising, "n") + " " + Named(Question::investing, "y") + " " +
            Named(Question::investAmount, "1010\r")},
-      {"short of cash", [](HeadlessHost&) { gs.owner[5] = 1, gs.owner[9] = 1, gs.cash[1] = -10; },
+      {"short of cash with a whole block",
+       [](HeadlessHost&) {
+         for (int s = 1; s <= 4; ++s) gs.owner[s] = 1;
+         gs.flats[2] = 1, gs.cash[1] = -10;
+       },
        CashShortage,
-       Named(Question::loanOffer, "n") + " " + Named(Question::sellBlock, "B") + " " +
-           Named(Question::sellStreet, "1")},
+       Named(Question::loanOffer, "n") + " " + Named(Question::sellBlock, "A") + " " +
+           Named(Question::sellStreet, "2")},
+      {"short of cash without one", [](HeadlessHost&) { gs.owner[5] = 1, gs.cash[1] = -10; }, CashShortage,
+       Named(Question::loanOffer, "y") + " " + Named(Question::loanAmount, "10\r")},
       {"a loan", [](HeadlessHost&) { gs.loan[1] = 300; }, BankStatement,
        Named(Question::payBack, "y") + " " + Named(Question::payBackAmount, "300\r")},
       {"the lucky dip's purchase",

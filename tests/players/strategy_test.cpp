@@ -76,20 +76,25 @@ TEST_F(StrategyTest, DecisivePositions) {
          OnBlockA(1);
        },
        Question::investing, "n"},
-      {"sells rather than borrows", [] { Own(1, {5}), gs.cash[1] = -10; }, Question::loanOffer, "n"},
-      {"sells the most valuable street of a whole block first",
+      {"borrows what it owes rather than sell a street outside a whole block",
+       [] {
+         Own(1, {5, 9}), gs.cash[1] = -10;
+       },
+       Question::loanOffer, "y"},
+      {"borrows exactly its debt", [] { Own(1, {5}), gs.cash[1] = -10; }, Question::loanAmount, "10\r"},
+      {"sells a street of a whole block, which comes back cheaply",
+       [] {
+         Own(1, {1, 2, 3, 4, 5});
+         gs.cash[1] = -10;
+       },
+       Question::loanOffer, "n"},
+      {"the most valuable one",
        [] {
          Own(1, {1, 2, 3, 4, 5});
          gs.flats[3] = 2;
          gs.cash[1] = -10;
        },
        Question::sellStreet, "3"},
-      {"else the least valuable street",
-       [] {
-         Own(1, {5, 9});
-         gs.cash[1] = -10;
-       },
-       Question::sellBlock, "B"},
       {"pays back what it has above half the worst rent",
        [] {
          Own(2, {5, 6});
