@@ -5,16 +5,20 @@
 #include "data/game_state.h"
 #include "rules/rent.h"
 
+namespace {
+
+int FirstSquareOf(int block) {
+  return 4 * block + 1;
+}
+
+}  // namespace
+
 bool IsLiveSquare(int s) {
   return s >= 1 && s <= gs.squareCount && gs.capitalised[s] == 0;
 }
 
 int BlockOf(int s) {
   return (s - 1) / 4;
-}
-
-int FirstSquareOf(int block) {
-  return 4 * block + 1;
 }
 
 int LiveInBlock(int block) {
@@ -35,12 +39,6 @@ bool OwnsWholeBlock(int block, std::uint8_t p) {
   return live > 0 && OwnedInBlock(block, p) == live;
 }
 
-int OpponentsIn(std::uint8_t p) {
-  int opponents = 0;
-  for (int q = 1; q <= gs.playerCount; ++q) opponents += q != p && gs.isOut[q] == 0 ? 1 : 0;
-  return opponents;
-}
-
 Money Assets(std::uint8_t p) {
   Money assets = 0;
   for (int s = 1; s <= gs.squareCount; ++s) {
@@ -48,10 +46,6 @@ Money Assets(std::uint8_t p) {
       assets = WrapAdd(assets, SquareValue(static_cast<std::uint8_t>(s)));
   }
   return assets;
-}
-
-Money NetWorth(std::uint8_t p) {
-  return WrapSub(WrapAdd(gs.cash[p], Assets(p)), gs.loan[p]);
 }
 
 Money WorstRent(std::uint8_t p) {

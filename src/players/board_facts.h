@@ -8,18 +8,14 @@
 
 // A square of the board that is not capitalised.
 bool IsLiveSquare(int s);
-// The block (0 for A, up to 15 for P) of square s and the first square of block b.
+// The block of square s: 0 for A, up to 15 for P.
 int BlockOf(int s);
-int FirstSquareOf(int block);
 // Live squares of a block, and how many of them player p owns.
 int LiveInBlock(int block);
 int OwnedInBlock(int block, std::uint8_t p);
 // Every live square of the block is p's.
 bool OwnsWholeBlock(int block, std::uint8_t p);
-// Players other than p still in the game.
-int OpponentsIn(std::uint8_t p);
-// The sum of the values of p's live streets, and cash plus that less the loan.
+// The sum of the values of p's live streets.
 Money Assets(std::uint8_t p);
-Money NetWorth(std::uint8_t p);
 // The largest rent p may have to pay on its next move.
 Money WorstRent(std::uint8_t p);

@@ -32,8 +32,8 @@ Money Reserve() {
 }
 
 // What the player can put into buildings: its cash above the reserve, and an eighth of its net assets
-// beyond. Buildings keep their value in a sale, so cash that runs short next turn is raised by selling a
-// street, and the bank still lends while the assets are worth more than twice the debt.
+// beyond. Buildings keep their value in a sale, so the cash that runs short is raised next turn by selling
+// a street of the block, and the bank still lends while the assets are worth more than twice the debt.
 Money Spare() {
   const long long netAssets = static_cast<long long>(Assets(Me())) - gs.loan[Me()];
   const long long spare =
@@ -51,7 +51,39 @@ Money SaleOrder(int s) {
   return WrapAdd(value, 1000 * (OwnedInBlock(block, Me()) - 1));
 }
 
-// The price of one building for the block being dealt with, and whether amount buys one.
+// The street sold when cash runs short; 0 when the player has none.
+int StreetToSell() {
+  int best = 0;
+  for (int s = 1; s <= gs.squareCount; ++s) {
+    if (!IsLiveSquare(s) || gs.owner[s] != Me()) continue;
+    if (best == 0 || SaleOrder(s) < SaleOrder(best)) best = s;
+  }
+  return best;
+}
+
+// The street bought at the lucky dip; 0 when the player would buy none.
+int StreetToBuyAtDip() {
+  int best = 0;
+  Money bestScore = 0;
+  for (int s = 1; s <= gs.squareCount; ++s) {
+    if (!IsLiveSquare(s) || gs.owner[s] == Me()) continue;
+    const Money price = SquareValue(static_cast<std::uint8_t>(s));
+    if (WrapSub(gs.cash[Me()], price) < Reserve()) continue;
+    const int block = BlockOf(s);
+    const bool completes = OwnedInBlock(block, Me()) == LiveInBlock(block) - 1;
+    // An opponent holding three of the block would take the street back for its base value alone.
+    if (!completes && gs.owner[s] != 0 && OwnedInBlock(block, gs.owner[s]) >= 3) continue;
+    // A street of an opponent moves its rents to the buyer; a street completing a block takes buildings.
+    const Money score = WrapAdd(completes ? 1000000 : 0, gs.owner[s] != 0 ? WrapMul(2, price) : price);
+    if (best == 0 || score > bestScore) {
+      best = s;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+// Whether amount buys at least one building for the block being dealt with.
 bool AmountBuysBuilding(Money amount) {
   int flatRoom = 0, liveHotels = 0;
   for (int s = gs.blockFirst; s <= gs.blockLast; ++s) {
@@ -154,36 +186,6 @@ std::string BlockKey(int s) {
 
 std::string StreetKey(int s) {
   return std::string(1, static_cast<char>('1' + (s - 1) % 4));
-}
-
-int StreetToSell() {
-  int best = 0;
-  for (int s = 1; s <= gs.squareCount; ++s) {
-    if (!IsLiveSquare(s) || gs.owner[s] != Me()) continue;
-    if (best == 0 || SaleOrder(s) < SaleOrder(best)) best = s;
-  }
-  return best;
-}
-
-int StreetToBuyAtDip() {
-  int best = 0;
-  Money bestScore = 0;
-  for (int s = 1; s <= gs.squareCount; ++s) {
-    if (!IsLiveSquare(s) || gs.owner[s] == Me()) continue;
-    const Money price = SquareValue(static_cast<std::uint8_t>(s));
-    if (WrapSub(gs.cash[Me()], price) < Reserve()) continue;
-    const int block = BlockOf(s);
-    const bool completes = OwnedInBlock(block, Me()) == LiveInBlock(block) - 1;
-    // An opponent holding three of the block would take the street back for its base value alone.
-    if (!completes && gs.owner[s] != 0 && OwnedInBlock(block, gs.owner[s]) >= 3) continue;
-    // A street of an opponent moves its rents to the buyer; a street completing a block takes buildings.
-    const Money score = WrapAdd(completes ? 1000000 : 0, gs.owner[s] != 0 ? WrapMul(2, price) : price);
-    if (best == 0 || score > bestScore) {
-      best = s;
-      bestScore = score;
-    }
-  }
-  return best;
 }
 
 std::string ComputerChoice(Question question) {

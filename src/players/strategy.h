@@ -12,11 +12,6 @@ bool IsTurnQuestion(Question question);
 // The computer's answer to a question of the current player's turn.
 std::string ComputerChoice(Question question);
 
-// The street the current player sells when short of cash, and the one it would buy at the lucky dip (0 when
-// it would buy none).
-int StreetToSell();
-int StreetToBuyAtDip();
-
 // A block's letter and a street's number within its block, as typed.
 std::string BlockKey(int s);
 std::string StreetKey(int s);
