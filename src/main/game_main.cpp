@@ -14,8 +14,9 @@ namespace {
 constexpr ProgramAbout kAbout = {
     "propertygame",
     "A property-trading board game for one to six players at one keyboard, in a window.\n"
-    "A player whose name begins with \"[\" (for instance [Max]) is played by the computer, so\n"
-    "that one person can play alone; a game of computer players only plays itself.\n"
+    "A player whose name begins with \"[\" (for instance [Max]) is played by the\n"
+    "computer, so that one person can play alone; a game of computer players only\n"
+    "plays itself.\n"
     "\n"
     "It plays in the current directory when that holds STREETS.DAT; otherwise in\n"
     "$XDG_DATA_HOME/propertygame (by default ~/.local/share/propertygame), which gets the\n"
