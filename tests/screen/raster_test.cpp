@@ -62,6 +62,21 @@ TEST_F(RasterTest, BarIsInclusiveWhicheverCornerComesFirst) {
   }
 }
 
+// Rows are filled in stores of fixed sizes: every width fills exactly its pixels, at any position.
+TEST_F(RasterTest, BarsOfEveryWidthFillExactlyTheirPixels) {
+  for (int width = 1; width <= 100; ++width) {
+    for (const int x : {0, 3, 7, 640 - width}) {
+      InitGraph(3, 1, "");
+      SetFillStyle(SolidFill, 4);
+      Bar(x, 10, x + width - 1, 11);
+      const Ink ink = InkOf(4);
+      ASSERT_EQ(ink.count, 2 * width) << "width " << width << " at " << x;
+      ASSERT_EQ(ink.left, x) << "width " << width;
+      ASSERT_EQ(ink.right, x + width - 1) << "width " << width;
+    }
+  }
+}
+
 TEST_F(RasterTest, ThickLinesAreThreePixelsCentredOnTheIdealLine) {
   struct Case {
     int x1, y1, x2, y2, thickness;

@@ -45,6 +45,21 @@ inline void Plot(int x, int y, int color) {
   screen.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(color & 15);
 }
 
+// One row of a fill in stores of a fixed size, the last one overlapping: most fills are short (a die's face
+// is 47 pixels wide), where a fill of any length compiles to a string instruction that is slow to start.
+void FillRow(std::uint8_t* row, std::size_t width, int color) {
+  const auto c = static_cast<std::uint8_t>(color);
+  if (width >= 32) {
+    for (std::size_t i = 0; i + 32 < width; i += 32) std::memset(row + i, c, 32);
+    std::memset(row + width - 32, c, 32);
+  } else if (width >= 8) {
+    for (std::size_t i = 0; i + 8 < width; i += 8) std::memset(row + i, c, 8);
+    std::memset(row + width - 8, c, 8);
+  } else {
+    for (std::size_t i = 0; i < width; ++i) row[i] = c;
+  }
+}
+
 // Fills an absolute rectangle, cut to the clip and the screen.
 void FillAbsolute(int x1, int y1, int x2, int y2, int color) {
   if (x1 > x2) std::swap(x1, x2);
@@ -60,7 +75,7 @@ void FillAbsolute(int x1, int y1, int x2, int y2, int color) {
   if (left > right || top > bottom) return;
   const auto width = static_cast<std::size_t>(right - left + 1);
   for (int y = top; y <= bottom; ++y)
-    std::memset(screen.pixels.data() + y * kScreenWidth + left, color & 15, width);
+    FillRow(screen.pixels.data() + y * kScreenWidth + left, width, color & 15);
   ++screen.changes;
 }
 
