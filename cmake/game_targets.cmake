@@ -26,6 +26,11 @@ list(REMOVE_ITEM GAME_SOURCES ${CMAKE_SOURCE_DIR}/src/data/street_names.cpp ${CM
 add_library(gamecore STATIC ${GAME_SOURCES})
 target_link_libraries(gamecore PUBLIC streets graphics)
 
+# The computer players, which choose for the players whose name begins with "[".
+folder_sources(PLAYER_SOURCES src/players)
+add_library(players STATIC ${PLAYER_SOURCES})
+target_link_libraries(players PUBLIC gamecore)
+
 # The street editor and the text screen it writes on.
 add_library(textscreen STATIC src/screen/text/text_screen.cpp)
 target_include_directories(textscreen PUBLIC src)

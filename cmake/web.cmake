@@ -55,7 +55,7 @@ function(web_page target)
 endfunction()
 
 add_executable(game src/main/web_game_main.cpp)
-target_link_libraries(game PRIVATE gamecore webhost)
+target_link_libraries(game PRIVATE players gamecore webhost)
 # The Files part of the game's page: its exports are an object of the program, so that they are kept.
 target_sources(game PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/upload_exports.cpp)
 web_page(game PRE_JS ${WEB_PAGE_DIR}/game_page.js ${WEB_PAGE_DIR}/files_page.js ${WEB_PAGE_DIR}/keypad.js

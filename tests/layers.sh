@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The source folders include only their own layer and the layers below it: data, then screen, then rules,
-# then flow; the editor stands on data and screen, the launch of both programs on data. The platform, one
-# folder a machine, stands on screen and data; nothing of the game includes it, only the programs' main/
-# chooses a host. Nothing outside platform/ includes SDL, emscripten or ncurses headers. Prints every
+# then flow; the editor stands on data and screen, the launch of both programs on data. The computer
+# players stand on data, screen and rules (a street's value); only the programs' main/ installs them, so the
+# flow plays the same with or without them. The platform, one folder a machine, stands on screen and data;
+# nothing of the game includes it, only the programs' main/ chooses a host. Nothing outside platform/ includes SDL, emscripten or ncurses headers. Prints every
 # include that breaks the order.
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
@@ -15,7 +16,8 @@ declare -A allowed=(
   [editor]="data screen editor"
   [launch]="data launch"
   [platform]="data screen platform"
-  [main]="data screen rules flow editor launch platform main"
+  [players]="data screen rules players"
+  [main]="data screen rules flow editor launch platform players main"
 )
 
 broken=0

@@ -6,6 +6,7 @@
 #include "launch/play_directory.h"
 #include "launch/program_arguments.h"
 #include "platform/sdl/sdl_host.h"
+#include "players/computer_players.h"
 #include "screen/graphics/host.h"
 
 namespace {
@@ -13,6 +14,9 @@ namespace {
 constexpr ProgramAbout kAbout = {
     "propertygame",
     "A property-trading board game for one to six players at one keyboard, in a window.\n"
+    "A player whose name begins with \"[\" (for instance [Max]) is played by the\n"
+    "computer, so that one person can play alone; a game of computer players only\n"
+    "plays itself.\n"
     "\n"
     "It plays in the current directory when that holds STREETS.DAT; otherwise in\n"
     "$XDG_DATA_HOME/propertygame (by default ~/.local/share/propertygame), which gets the\n"
@@ -27,6 +31,8 @@ int main(int argc, char** argv) {
   if (const auto code = AnswerArguments(argc, argv, kAbout)) return *code;
   const auto host = MakeSdlHost();
   UseHost(host.get());
+  ComputerPlayers computerPlayers;
+  UseAnswerer(&computerPlayers);
   try {
     EnterPlayDirectory(ChoosePlayDirectory(GatherPlayDirectoryFacts()));
     PlayGame();

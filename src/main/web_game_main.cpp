@@ -10,12 +10,15 @@
 #include "platform/web/web_play_directory.h"
 #include "platform/web/web_program_end.h"
 #include "platform/web/web_resume_offer.h"
+#include "players/computer_players.h"
 #include "screen/graphics/host.h"
 
 int main() {
   EnterPlayDirectory();
   const auto host = MakeWebHost();
   UseHost(host.get());
+  ComputerPlayers computerPlayers;
+  UseAnswerer(&computerPlayers);
   try {
     // A closed tab loses no more than the round in play: the game is kept at the end of every round.
     const auto kept = KeptResumePoint();

@@ -12,6 +12,7 @@
 #include "flow/round_loop.h"
 #include "flow/setup_menu.h"
 #include "flow/startup.h"
+#include "players/computer_players.h"
 #include "robust/monkey_host.h"
 
 namespace fs = std::filesystem;
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A game that lies within every range, written as a record: what a saved game may hold.
-SaveRecord RandomValidRecord(MonkeyRandom& r) {
+SaveRecord RandomValidRecord(MonkeyRandom& r, bool computers) {
   const GameState before = gs;
   gs = GameState{};
   const int players = 1 + r.Below(kMaxPlayers);
@@ -57,6 +58,7 @@ SaveRecord RandomValidRecord(MonkeyRandom& r) {
   for (int p = 0; p <= players; ++p) {
     std::string name;
     for (int i = r.Below(9); i > 0; --i) name += static_cast<char>(r.Below(256));
+    if (computers && p > 0 && (p == 1 || r.Chance(50))) name = "[" + name;
     gs.playerName[p] = name;
   }
   SaveRecord record{};
@@ -72,10 +74,10 @@ void WriteFile(const fs::path& path, const std::uint8_t* bytes, std::size_t size
 
 // Saved games to choose from at "Enter Game #": two good ones, a damaged one and, now and then, one cut
 // short, which stops the program with error 100 when it is chosen. Returns the names; `shortOne` tells.
-std::vector<std::string> PlantSavedGames(MonkeyRandom& r, bool& shortOne) {
+std::vector<std::string> PlantSavedGames(MonkeyRandom& r, bool& shortOne, bool computers) {
   std::vector<std::string> names = {"7", "Zq_9"};
   for (const auto& name : names) {
-    const SaveRecord record = RandomValidRecord(r);
+    const SaveRecord record = RandomValidRecord(r, computers);
     WriteFile(("GAME" + name + ".pty").substr(0, 12), record.data(), record.size());
   }
   SaveRecord junk{};
@@ -84,7 +86,7 @@ std::vector<std::string> PlantSavedGames(MonkeyRandom& r, bool& shortOne) {
   names.push_back("junk");
   shortOne = r.Chance(10);
   if (shortOne) {
-    const SaveRecord record = RandomValidRecord(r);
+    const SaveRecord record = RandomValidRecord(r, computers);
     WriteFile("GAMEshort.pt", record.data(), static_cast<std::size_t>(r.Below(kSaveRecordSize)));
     names.push_back("short");
   }
@@ -93,14 +95,17 @@ std::vector<std::string> PlantSavedGames(MonkeyRandom& r, bool& shortOne) {
 
 // The first keys: some the menu ignores, the option, and for a new game a board size (now and then one out
 // of range first) and a player count.
-std::string SetupKeys(MonkeyRandom& r, int option) {
+// With computers, the names follow: a computer player now and then, always the first.
+std::string SetupKeys(MonkeyRandom& r, int option, bool computers) {
   std::string keys;
   for (int i = r.Below(3); i > 0; --i) keys += "q\r+"[r.Below(3)];
   keys += static_cast<char>('0' + option);
   if (option == 1) return keys;
   if (r.Chance(20)) keys += std::to_string(17 + r.Below(100)) + "\r";
   keys += std::to_string(1 + r.Below(16)) + "\r";
-  keys += static_cast<char>('1' + r.Below(kMaxPlayers));
+  const int players = 1 + r.Below(kMaxPlayers);
+  keys += static_cast<char>('0' + players);
+  for (int p = 1; computers && p <= players; ++p) keys += p == 1 || r.Chance(50) ? "[Cpu]\r" : "Ann\r";
   return keys;
 }
 
@@ -138,7 +143,8 @@ std::string FilesFault(const std::vector<std::string>& planted, MonkeyTally& tal
 
 }  // namespace
 
-std::string PlayMonkeyGame(std::uint64_t seed, int option, int maxRounds, MonkeyTally& tally) {
+std::string PlayMonkeyGame(std::uint64_t seed, int option, int maxRounds, MonkeyTally& tally,
+                           bool computers) {
   RemoveGameFiles();
   gs = GameState{};
   exitHandler = nullptr;
@@ -146,10 +152,12 @@ std::string PlayMonkeyGame(std::uint64_t seed, int option, int maxRounds, Monkey
   bool shortOne = false;
   std::vector<std::string> planted;
   if (option == 1) {
-    planted = PlantSavedGames(host.Dice(), shortOne);
+    planted = PlantSavedGames(host.Dice(), shortOne, computers);
     host.OfferGameNames(planted);
   }
-  host.Plan(SetupKeys(host.Dice(), option));
+  host.Plan(SetupKeys(host.Dice(), option, computers));
+  ComputerPlayers players;
+  if (computers) UseAnswerer(&players);
   std::string failure;
   int rounds = 0;
   int outAtStart = 0;
@@ -178,6 +186,7 @@ std::string PlayMonkeyGame(std::uint64_t seed, int option, int maxRounds, Monkey
     failure = e.what();
   }
   exitHandler = nullptr;
+  UseAnswerer(nullptr);
   if (failure.empty()) failure = FilesFault(planted, tally);
   ++tally.games;
   tally.bankruptcies += static_cast<std::uint64_t>(std::max(0, PlayersOut() - outAtStart));

@@ -16,5 +16,7 @@ struct MonkeyTally {
 };
 
 // Plays game `seed` from menu option 1 to 4, ending it through the exit menu after `maxRounds` rounds.
+// With `computers`, some players (at least one) are computer players, named with a leading "[".
 // Returns empty on success, otherwise the failure with the seed and the keys that reproduce it.
-std::string PlayMonkeyGame(std::uint64_t seed, int option, int maxRounds, MonkeyTally& tally);
+std::string PlayMonkeyGame(std::uint64_t seed, int option, int maxRounds, MonkeyTally& tally,
+                           bool computers = false);

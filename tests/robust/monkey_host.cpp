@@ -166,6 +166,11 @@ void MonkeyHost::Delay(unsigned milliseconds) {
   HeadlessHost::Delay(milliseconds);
 }
 
+void MonkeyHost::Asking(Question question) {
+  waitedMs_ = 0;
+  HeadlessHost::Asking(question);
+}
+
 std::optional<int> MonkeyHost::ScriptedRandom(int n) {
   return random_.Below(n);
 }

@@ -60,6 +60,9 @@ class MonkeyHost : public HeadlessHost {
   bool KeyPressed() override;
   void Delay(unsigned milliseconds) override;
   std::optional<int> ScriptedRandom(int n) override;
+  // A question put to the keyboard: the game is not stuck in its waits (a computer player's turn reads no
+  // key, but its game asks the people at every round's end).
+  void Asking(Question question) override;
 
  private:
   // Looks at the texts drawn since the last call: turn starts and prompts that want planned keys.

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "platform/headless/headless_host.h"
+#include "screen/graphics/fonts.h"
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
@@ -58,6 +59,21 @@ TEST_F(RasterTest, BarIsInclusiveWhicheverCornerComesFirst) {
     EXPECT_EQ(ink.top, std::min(c.y1, c.y2));
     EXPECT_EQ(ink.bottom, std::max(c.y1, c.y2));
     EXPECT_EQ(ink.count, (std::abs(c.x2 - c.x1) + 1) * (std::abs(c.y2 - c.y1) + 1));
+  }
+}
+
+// Rows are filled in stores of fixed sizes: every width fills exactly its pixels, at any position.
+TEST_F(RasterTest, BarsOfEveryWidthFillExactlyTheirPixels) {
+  for (int width = 1; width <= 100; ++width) {
+    for (const int x : {0, 3, 7, 640 - width}) {
+      InitGraph(3, 1, "");
+      SetFillStyle(SolidFill, 4);
+      Bar(x, 10, x + width - 1, 11);
+      const Ink ink = InkOf(4);
+      ASSERT_EQ(ink.count, 2 * width) << "width " << width << " at " << x;
+      ASSERT_EQ(ink.left, x) << "width " << width;
+      ASSERT_EQ(ink.right, x + width - 1) << "width " << width;
+    }
   }
 }
 
@@ -183,6 +199,48 @@ TEST_F(RasterTest, TextSetsOnlyGlyphPixelsAndErasesWhenDrawnAgainBeneath) {
     SetColor(1);
     OutTextXY(10, 20, "Lucky \x01");
     EXPECT_EQ(InkOf(1).count, 200 * 100) << "font " << font << " left pixels when erased";
+  }
+}
+
+// The 8 x 8 font is drawn straight into the framebuffer: the same pixels as the font's glyphs plotted one
+// by one and cut to the clip, inside a viewport, across each of its edges and at the screen's edges.
+TEST_F(RasterTest, TheDefaultFontSetsExactlyItsGlyphPixelsWithinTheClip) {
+  struct Case {
+    int left, top, right, bottom;
+    bool clip;
+    int x, y, size;
+  };
+  const Case cases[] = {
+      {100, 100, 199, 149, true, 10, 10, 1},      {100, 100, 199, 149, true, -5, -3, 1},
+      {100, 100, 199, 149, true, 60, 45, 1},      {100, 100, 199, 149, true, -7, 40, 2},
+      {100, 100, 199, 149, true, 70, -9, 3},      {0, 0, 639, 349, false, 600, 345, 1},
+      {600, 340, 639, 349, false, -604, -345, 2}, {100, 100, 199, 149, false, 90, 45, 1},
+  };
+  struct Reference {
+    std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
+    int left, top, right, bottom;
+  };
+  for (const Case& c : cases) {
+    InitGraph(3, 1, "");
+    SetViewPort(c.left, c.top, c.right, c.bottom, c.clip);
+    SetTextStyle(DefaultFont, 0, c.size);
+    SetColor(14);
+    const std::string text = "Aq$\x01\xDB\x09g";
+    OutTextXY(c.x, c.y, text);
+    Reference expected;
+    expected.left = c.clip ? c.left : 0;
+    expected.top = c.clip ? c.top : 0;
+    expected.right = c.clip ? c.right : kScreenWidth - 1;
+    expected.bottom = c.clip ? c.bottom : kScreenHeight - 1;
+    DrawFontText(
+        DefaultFont, c.size, c.x + c.left, c.y + c.top, text,
+        [](void* context, int x, int y) {
+          auto& r = *static_cast<Reference*>(context);
+          if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom)
+            r.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = 14;
+        },
+        &expected);
+    EXPECT_EQ(Screen().pixels, expected.pixels) << "text at " << c.x << "," << c.y << " size " << c.size;
   }
 }
 

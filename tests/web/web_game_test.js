@@ -1,7 +1,7 @@
 // The game's page in headless Chromium: the first frame read from the canvas, PrintScreen and Alt+Enter,
 // a new game set up and played through keys, a save that the storage refuses, a save kept in IndexedDB
-// across a reload (and across another tab's storing) and loaded again, the normal end, and the run-time
-// error of a damaged saved game shown on the page.
+// across a reload (and across another tab's storing) and loaded again, the normal end, the run-time
+// error of a damaged saved game shown on the page, and a round against a computer player.
 // Usage: node web_game_test.js [DIRECTORY] (default: build/web of the repository).
 import fs from 'node:fs';
 import os from 'node:os';
@@ -38,6 +38,8 @@ async function check(ok, what) {
 }
 
 const {yellow, green, frame, closing, buying, buyProperty} = screens;
+// The "$" of the second player's status line, white while that player plays.
+const secondPlays = ['234,117=FFFFFF', '236,117=FFFFFF'];
 // The game's name in the header (the same places as tests/e2e/game_save_load.sh).
 const nameNew = [`255,86=${green}`, `268,83=${yellow}`];
 const name7 = [`255,86=${yellow}`, `256,86=${yellow}`, `268,83=${green}`, `285,80=${green}`];
@@ -56,13 +58,14 @@ async function waitGone(page, pixels) {
   return false;
 }
 
-// Plays on to the round's closing prompt, answering no to every question to buy.
-async function toClosingPrompt(page) {
+// Plays on to the round's closing prompt, answering no to every question to buy; with `whose`, only to the
+// questions shown while those pixels are too (a player's turn).
+async function toClosingPrompt(page, whose = []) {
   const deadline = Date.now() + 60000;
   while (Date.now() < deadline) {
     if (await shows(page, closing)) return true;
     for (const question of [buying, buyProperty]) {
-      if (await shows(page, question)) {
+      if (await shows(page, [...question, ...whose])) {
         await page.keyboard.type('n');
         if (!(await waitGone(page, question))) return false;
       }
@@ -196,7 +199,19 @@ try {
       const text = await endText(page);
       await check(text.includes('Runtime error 100 at reading GAME9.pty'), `the page shows the run-time error ("${text}")`);
       await page.click('#start-again').catch(() => null);
-      await check(await waitFor(page, frame), '"Start again" starts the game again');
+      if (await check(await waitFor(page, frame), '"Start again" starts the game again')) {
+        // Ann against a computer player, "[cpu", on one block: keys only at Ann's questions.
+        await page.keyboard.type('21');
+        await page.keyboard.press('Enter');
+        await page.keyboard.type('2[cpu');
+        await page.keyboard.press('Enter');
+        await page.keyboard.type('ann');
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Enter');
+        await check(await toClosingPrompt(page, secondPlays),
+                    "a game against a computer player plays to the round-end prompt, keys only at the person's questions");
+      }
     }
   }
   await check(errors.length === 0, `no script errors on the page ${errors.join('; ')}`);

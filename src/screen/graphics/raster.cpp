@@ -2,9 +2,12 @@
 // and text.
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "screen/graphics/fonts.h"
+#include "screen/graphics/fonts_data.h"
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/graph.h"
 #include "screen/graphics/host.h"
@@ -42,6 +45,21 @@ inline void Plot(int x, int y, int color) {
   screen.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(color & 15);
 }
 
+// One row of a fill in stores of a fixed size, the last one overlapping: most fills are short (a die's face
+// is 47 pixels wide), where a fill of any length compiles to a string instruction that is slow to start.
+void FillRow(std::uint8_t* row, std::size_t width, int color) {
+  const auto c = static_cast<std::uint8_t>(color);
+  if (width >= 32) {
+    for (std::size_t i = 0; i + 32 < width; i += 32) std::memset(row + i, c, 32);
+    std::memset(row + width - 32, c, 32);
+  } else if (width >= 8) {
+    for (std::size_t i = 0; i + 8 < width; i += 8) std::memset(row + i, c, 8);
+    std::memset(row + width - 8, c, 8);
+  } else {
+    for (std::size_t i = 0; i < width; ++i) row[i] = c;
+  }
+}
+
 // Fills an absolute rectangle, cut to the clip and the screen.
 void FillAbsolute(int x1, int y1, int x2, int y2, int color) {
   if (x1 > x2) std::swap(x1, x2);
@@ -55,15 +73,70 @@ void FillAbsolute(int x1, int y1, int x2, int y2, int color) {
     bottom = std::min(bottom, state.viewBottom);
   }
   if (left > right || top > bottom) return;
-  for (int y = top; y <= bottom; ++y) {
-    auto* row = screen.pixels.data() + y * kScreenWidth;
-    std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(color & 15));
-  }
+  const auto width = static_cast<std::size_t>(right - left + 1);
+  for (int y = top; y <= bottom; ++y)
+    FillRow(screen.pixels.data() + y * kScreenWidth + left, width, color & 15);
   ++screen.changes;
 }
 
 void PlotText(void* /*context*/, int x, int y) {
   Plot(x, y, state.color);
+}
+
+// The rectangle that drawing reaches, in absolute coordinates: the viewport when clipping, cut to the screen.
+struct Clip {
+  int left, top, right, bottom;
+};
+
+Clip CurrentClip() {
+  Clip clip{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+  if (state.clip) {
+    clip = {std::max(clip.left, state.viewLeft), std::max(clip.top, state.viewTop),
+            std::min(clip.right, state.viewRight), std::min(clip.bottom, state.viewBottom)};
+  }
+  return clip;
+}
+
+// The 8 x 8 font straight into the framebuffer, each glyph pixel a size x size block, the clip worked out
+// once: the same pixels as plotting them one by one, in a fraction of the time.
+void DrawBitmapText(int x, int y, std::string_view text, int size) {
+  constexpr int kCell = 8;
+  const Clip clip = CurrentClip();
+  const auto color = static_cast<std::uint8_t>(state.color & 15);
+  x += state.viewLeft;
+  y += state.viewTop;
+  for (const char c : text) {
+    if (x > clip.right) break;
+    const auto& glyph = kBitmapGlyphs[static_cast<unsigned char>(c)];
+    const bool inside = size == 1 && x >= clip.left && x + kCell - 1 <= clip.right && y >= clip.top &&
+                        y + kCell - 1 <= clip.bottom;
+    if (inside) {
+      for (int row = 0; row < kCell; ++row) {
+        std::uint8_t* line = screen.pixels.data() + (y + row) * kScreenWidth + x;
+        for (unsigned bits = glyph[static_cast<std::size_t>(row)]; bits != 0; bits &= bits - 1) {
+          line[kCell - 1 - std::countr_zero(bits)] = color;
+        }
+      }
+    } else if (x + kCell * size - 1 >= clip.left) {
+      for (int row = 0; row < kCell; ++row) {
+        const unsigned bits = glyph[static_cast<std::size_t>(row)];
+        if (bits == 0) continue;
+        for (int dy = 0; dy < size; ++dy) {
+          const int py = y + row * size + dy;
+          if (py < clip.top || py > clip.bottom) continue;
+          std::uint8_t* line = screen.pixels.data() + py * kScreenWidth;
+          for (int column = 0; column < kCell; ++column) {
+            if ((bits & (0x80u >> column)) == 0) continue;
+            for (int dx = 0; dx < size; ++dx) {
+              const int px = x + column * size + dx;
+              if (px >= clip.left && px <= clip.right) line[px] = color;
+            }
+          }
+        }
+      }
+    }
+    x += kCell * size;
+  }
 }
 
 }  // namespace
@@ -201,7 +274,11 @@ void OutTextXY(int x, int y, std::string_view text) {
     textLog->push_back(
         {x + state.viewLeft, y + state.viewTop, state.color, state.font, state.textSize, std::string(text)});
   }
-  DrawFontText(state.font, state.textSize, left, top, text, PlotText, nullptr);
+  if (state.font == DefaultFont) {
+    DrawBitmapText(left, top, text, state.textSize);
+  } else {
+    DrawFontText(state.font, state.textSize, left, top, text, PlotText, nullptr);
+  }
   ++screen.changes;
 }
 

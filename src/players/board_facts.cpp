@@ -1,0 +1,58 @@
+#include "players/board_facts.h"
+
+#include <algorithm>
+
+#include "data/game_state.h"
+#include "rules/rent.h"
+
+namespace {
+
+int FirstSquareOf(int block) {
+  return 4 * block + 1;
+}
+
+}  // namespace
+
+bool IsLiveSquare(int s) {
+  return s >= 1 && s <= gs.squareCount && gs.capitalised[s] == 0;
+}
+
+int BlockOf(int s) {
+  return (s - 1) / 4;
+}
+
+int LiveInBlock(int block) {
+  int live = 0;
+  for (int s = FirstSquareOf(block); s < FirstSquareOf(block) + 4; ++s) live += IsLiveSquare(s) ? 1 : 0;
+  return live;
+}
+
+int OwnedInBlock(int block, std::uint8_t p) {
+  int owned = 0;
+  for (int s = FirstSquareOf(block); s < FirstSquareOf(block) + 4; ++s)
+    owned += IsLiveSquare(s) && gs.owner[s] == p ? 1 : 0;
+  return owned;
+}
+
+bool OwnsWholeBlock(int block, std::uint8_t p) {
+  const int live = LiveInBlock(block);
+  return live > 0 && OwnedInBlock(block, p) == live;
+}
+
+Money Assets(std::uint8_t p) {
+  Money assets = 0;
+  for (int s = 1; s <= gs.squareCount; ++s) {
+    if (IsLiveSquare(s) && gs.owner[s] == p)
+      assets = WrapAdd(assets, SquareValue(static_cast<std::uint8_t>(s)));
+  }
+  return assets;
+}
+
+Money WorstRent(std::uint8_t p) {
+  Money worst = 0;
+  for (int s = 1; s <= gs.squareCount; ++s) {
+    if (IsLiveSquare(s) && gs.owner[s] != 0 && gs.owner[s] != p)
+      worst = std::max(worst, SquareValue(static_cast<std::uint8_t>(s)) / 4);
+  }
+  return worst;
+}

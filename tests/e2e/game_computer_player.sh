@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# A person against a computer player in the real window under Xvfb, on a board of two blocks. The computer
+# is player 1, "[cpu"; the person is player 2, "Ann", who never buys. The script types only at Ann's
+# questions (while her status line is white) and at the round's end: a computer question left unanswered
+# would stop the round. After three rounds Save-Cont saves game 5, one more round, Done. A second run loads
+# game 5, plays a round with the computer in it and ends with Save-End as game 6.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${BUILD_DIR:-$root/build/dev}
+game=$build/game
+probe=$build/tests/e2e/png_probe
+for tool in "$game" "$probe"; do
+  [ -x "$tool" ] || { echo "FAILED: $tool is not built"; exit 1; }
+done
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "ok: $1"; }
+fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+source "$root/tests/e2e/lib/xvfb.sh"
+start_xvfb "$work" || exit 1
+
+play=$work/play
+mkdir -p "$play"
+cp "$root/assets/STREETS.DAT" "$play/"
+
+start_game() {
+  (cd "$play" && exec timeout 240 "$game" >"$play/out.txt" 2>"$play/err.txt") &
+  game_pid=$!
+  window=$(game_window "$game_pid") || return 1
+  sleep 0.5
+}
+keys() { xdotool type --window "$window" --delay 50 "$1" 2>/dev/null; }
+enter() { xdotool key --window "$window" Return 2>/dev/null; }
+finish_game() {
+  wait "$game_pid"
+  local code=$?
+  game_pid=
+  return $code
+}
+bytes() { od -An -v -tu1 -j "$2" -N "$3" "$1" | xargs; }
+text() { dd if="$1" bs=1 skip="$2" count="$3" 2>/dev/null; }
+
+white=FFFFFF
+yellow=FFFF55
+closing=(359,124=$yellow 391,124=$yellow 406,124=$yellow 439,124=$yellow 455,124=$yellow 473,124=$yellow)
+buying=(329,109=$yellow 344,109=$yellow 368,109=$yellow 387,109=$yellow)
+buy_property=(266,213=$yellow 298,213=$yellow 329,213=$yellow 372,213=$yellow)
+# The "$" of Ann's status line, white while she plays.
+anns_turn=(234,117=$white 236,117=$white)
+
+shows() {
+  rm -f "$play/screen0001.png"
+  xdotool key --window "$window" Print 2>/dev/null || return 1
+  for _ in $(seq 100); do
+    [ -e "$play/screen0001.png" ] && break
+    sleep 0.02
+  done
+  [ -e "$play/screen0001.png" ] && "$probe" "$play/screen0001.png" "$@" >/dev/null
+}
+answer_no() {
+  keys n
+  for _ in $(seq 100); do
+    shows "$@" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Plays on to the round's closing prompt, answering no to Ann's "Buying ?" and "Buy Property ?" only.
+to_closing_prompt() {
+  local deadline=$((SECONDS + 90))
+  while [ $SECONDS -lt $deadline ]; do
+    shows "${closing[@]}" && return 0
+    if shows "${buying[@]}" "${anns_turn[@]}"; then
+      answer_no "${buying[@]}" || return 1
+    elif shows "${buy_property[@]}" "${anns_turn[@]}"; then
+      answer_no "${buy_property[@]}" || return 1
+    else
+      sleep 0.2
+    fi
+  done
+  return 1
+}
+close_round() {
+  keys "$1"
+  for _ in $(seq 100); do
+    shows "${closing[@]}" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The record keeps the computer's "[" name and Ann's, and Ann owns nothing: record FILE ROUND
+check_record() {
+  local file=$1 round=$2 owners
+  [ "$(stat -c %s "$file")" -eq 439 ] || { echo "size $(stat -c %s "$file")"; return 1; }
+  [ "$(bytes "$file" 0 6)" = "2 8 0 0 $round 0" ] || { echo "header $(bytes "$file" 0 6)"; return 1; }
+  [ "$(bytes "$file" 385 1)" = 4 ] && [ "$(text "$file" 386 4)" = "[cpu" ] || { echo "first name"; return 1; }
+  [ "$(bytes "$file" 394 1)" = 3 ] && [ "$(text "$file" 395 3)" = "Ann" ] || { echo "second name"; return 1; }
+  owners=$(bytes "$file" 182 8)
+  [[ " $owners " != *" 2 "* ]] || { echo "Ann owns a street: $owners"; return 1; }
+}
+
+rounds_played=0
+if start_game; then
+  # New game: two blocks, two players "[cpu" and Ann, no public tokens, cap level 0.
+  keys 2; keys 2; enter; keys 2; keys "[cpu"; enter; keys ann; enter; enter; enter
+  while [ $rounds_played -lt 3 ] && to_closing_prompt && close_round z; do
+    rounds_played=$((rounds_played + 1))
+  done
+  if [ $rounds_played -eq 3 ]; then
+    pass "three rounds against the computer, keys typed only at Ann's questions and the round's end"
+    to_closing_prompt && close_round x && keys 2 && keys 5 && enter
+    to_closing_prompt && close_round x1
+  else
+    fail "round $((rounds_played + 1)) did not come to its end"
+  fi
+  finish_game
+  code=$?
+  if [ $code -eq 0 ]; then pass "the first run ends with Done, exit code 0"; else fail "first run: exit code $code"; fi
+  if [ -e "$play/GAME5.pty" ] && why=$(check_record "$play/GAME5.pty" 4); then
+    owners=$(bytes "$play/GAME5.pty" 182 8)
+    if [[ " $owners " == *" 1 "* ]]; then
+      pass "GAME5.pty keeps the name [cpu, and the computer bought streets ($owners)"
+    else
+      fail "the computer bought nothing in four rounds: owners $owners"
+    fi
+  else
+    fail "GAME5.pty: ${why:-missing}"
+  fi
+else
+  fail "no window for the first run; $(cat "$play/err.txt")"
+fi
+
+if [ -e "$play/GAME5.pty" ] && start_game; then
+  keys 1; keys 5; enter
+  if to_closing_prompt; then
+    pass "the loaded game plays a round with the computer in it"
+    close_round x && keys 3 && keys 6 && enter
+  else
+    fail "the loaded game's round did not come to its end"
+  fi
+  finish_game
+  code=$?
+  if [ $code -eq 0 ]; then pass "the second run ends with Save-End, exit code 0"; else fail "second run: exit code $code"; fi
+  if [ -e "$play/GAME6.pty" ] && why=$(check_record "$play/GAME6.pty" 5); then
+    # A turn moves the computer, or passes the end (a throw of 8 on 8 squares), or counts its jail term down.
+    computer() { echo "$(bytes "$1" 40 1) $(bytes "$1" 47 1) $(bytes "$1" 92 4)"; }
+    if [ "$(computer "$play/GAME5.pty")" != "$(computer "$play/GAME6.pty")" ]; then
+      pass "GAME6.pty: round 5 saved, and the computer played its turn in it"
+    else
+      fail "the computer's position, jail term and cash did not change in round 5: $(computer "$play/GAME6.pty")"
+    fi
+  else
+    fail "GAME6.pty: ${why:-missing}"
+  fi
+fi
+
+echo "game_computer_player: $passed passed, $failed failed"
+[ $failed -eq 0 ]

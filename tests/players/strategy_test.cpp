@@ -1,0 +1,137 @@
+#include "players/strategy.h"
+
+#include <functional>
+#include <string>
+
+#include "data/game_state.h"
+#include "support/game_test.h"
+
+namespace {
+
+// Two players on four blocks; the computer is player 1 and plays the turn. Block A's base value is 20,
+// block B's 25.
+class StrategyTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    StartGame(2, 4, 0);
+    gs.playerName[1] = "[Max";
+    gs.currentPlayer = 1;
+  }
+  static void Own(std::uint8_t p, std::initializer_list<int> squares) {
+    for (const int s : squares) gs.owner[s] = p;
+  }
+  static void OnBlockA(int square) {
+    gs.currentSquare = static_cast<std::uint8_t>(square);
+    gs.blockFirst = 1;
+    gs.blockLast = 4;
+  }
+};
+
+struct Position {
+  const char* what;
+  std::function<void()> setUp;
+  Question question;
+  const char* answer;
+};
+
+TEST_F(StrategyTest, DecisivePositions) {
+  const Position positions[] = {
+      {"buys a street it can pay for", [] { gs.cash[1] = 500, gs.unitCost = 20; }, Question::buying, "y"},
+      {"takes the most built-up street offered",
+       [] {
+         Own(1, {1});
+         gs.flats[3] = 3;
+         OnBlockA(1);
+       },
+       Question::youMayBuy, "2"},
+      {"capitalises when the levy puts the opponent out",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         gs.flats[1] = 9, gs.hotels[1] = 3;  // worth 680
+         gs.cash[1] = 100, gs.cash[2] = 300;
+         OnBlockA(1);
+       },
+       Question::capitalising, "y"},
+      {"keeps the street when the opponent can pay",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         gs.flats[1] = 9, gs.hotels[1] = 3;
+         gs.cash[2] = 5000;
+         OnBlockA(1);
+       },
+       Question::capitalising, "n"},
+      {"invests its cash above the worst rent and an eighth of its streets' worth",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         Own(2, {5});  // rent 6
+         gs.cash[1] = 1000;
+         OnBlockA(1);
+       },
+       Question::investAmount, "1004\r"},
+      {"does not invest what buys no flat",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         gs.cash[1] = 10;  // with 10 of its streets' worth: 20, a flat costs 40
+         OnBlockA(1);
+       },
+       Question::investing, "n"},
+      {"borrows what it owes rather than sell a street outside a whole block",
+       [] {
+         Own(1, {5, 9}), gs.cash[1] = -10;
+       },
+       Question::loanOffer, "y"},
+      {"borrows exactly its debt", [] { Own(1, {5}), gs.cash[1] = -10; }, Question::loanAmount, "10\r"},
+      {"sells a street of a whole block, which comes back cheaply",
+       [] {
+         Own(1, {1, 2, 3, 4, 5});
+         gs.cash[1] = -10;
+       },
+       Question::loanOffer, "n"},
+      {"the most valuable one",
+       [] {
+         Own(1, {1, 2, 3, 4, 5});
+         gs.flats[3] = 2;
+         gs.cash[1] = -10;
+       },
+       Question::sellStreet, "3"},
+      {"pays back what it has above half the worst rent",
+       [] {
+         Own(2, {5, 6});
+         gs.flats[5] = 9;  // rent 118
+         gs.loan[1] = 2000, gs.cash[1] = 1000;
+       },
+       Question::payBackAmount, "941\r"},
+      {"pays back the whole loan when it can", [] { gs.loan[1] = 300, gs.cash[1] = 1000; },
+       Question::payBackAmount, "300\r"},
+      {"buys the street that completes its block at the lucky dip",
+       [] {
+         Own(1, {1, 2, 3});
+         Own(2, {4, 5});
+         gs.cash[1] = 1000;
+       },
+       Question::dipStreet, "4"},
+      {"leaves alone a block an opponent holds three of, which would take the street back cheaply",
+       [] {
+         Own(2, {5, 6, 7, 8});
+         gs.flats[8] = 9;
+         gs.cash[1] = 5000;
+       },
+       Question::dipBlock, "D"},
+      {"buys nothing it cannot pay above the worst rent",
+       [] {
+         Own(1, {1, 2, 3});
+         Own(2, {4});
+         gs.cash[1] = 20;
+       },
+       Question::dipBuy, "n"},
+  };
+  for (const Position& position : positions) {
+    const GameState before = gs;
+    position.setUp();
+    EXPECT_EQ(ComputerChoice(position.question), position.answer) << position.what;
+    gs = before;
+  }
+}
+
+}  // namespace
