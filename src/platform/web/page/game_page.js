@@ -20,7 +20,19 @@ Module.showPixels = (rgba, width, height) => {
 };
 
 // The speaker as a square wave; browsers allow sound after a user gesture, so it starts at the first key.
-const speaker = {context: null, gain: null, oscillator: null};
+// Once it has been silent for kSpeakerRestMs the audio context is suspended, which stops its output
+// threads, and the next tone resumes it.
+const kSpeakerRestMs = 3000;
+const speaker = {context: null, gain: null, oscillator: null, rest: null};
+
+function restSpeakerLater() {
+  clearTimeout(speaker.rest);
+  speaker.rest = setTimeout(() => {
+    speaker.rest = null;
+    if (!speaker.oscillator && speaker.context.state === 'running') speaker.context.suspend();
+  }, kSpeakerRestMs);
+}
+
 document.addEventListener('keydown', () => {
   if (!speaker.context) {
     const AudioContext = window.AudioContext || window.webkitAudioContext;
@@ -29,13 +41,18 @@ document.addEventListener('keydown', () => {
     speaker.gain = speaker.context.createGain();
     speaker.gain.gain.value = 0.1;
     speaker.gain.connect(speaker.context.destination);
+    restSpeakerLater();
   }
-  if (speaker.context.state === 'suspended') speaker.context.resume();
+  // A browser that resumes sound only in a gesture gets one while a tone sounds.
+  if (speaker.oscillator && speaker.context.state === 'suspended') speaker.context.resume();
 }, {capture: true});
 
 Module.startTone = hertz => {
   Module.stopTone();
   if (!speaker.context) return;
+  clearTimeout(speaker.rest);
+  speaker.rest = null;
+  if (speaker.context.state === 'suspended') speaker.context.resume();
   speaker.oscillator = speaker.context.createOscillator();
   speaker.oscillator.type = 'square';
   speaker.oscillator.frequency.value = hertz;
@@ -48,6 +65,7 @@ Module.stopTone = () => {
   speaker.oscillator.stop();
   speaker.oscillator.disconnect();
   speaker.oscillator = null;
+  restSpeakerLater();
 };
 
 // The screen as it stands, downloaded as screen0001.png, screen0002.png, ... numbered across visits.
