@@ -8,6 +8,8 @@ enum { kWidth = 640, kHeight = 350 };
 
 static uint8_t pixels[kWidth * kHeight * 4];
 
+// The scripts keep their === and =>, which clang-format would split.
+// clang-format off
 EM_JS(void, show_frame, (const uint8_t* rgba, int width, int height), {
   const context = document.getElementById('screen').getContext('2d', {alpha: false});
   const image = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)), width, height);
@@ -18,6 +20,7 @@ EM_JS(void, show_frame, (const uint8_t* rgba, int width, int height), {
 EM_ASYNC_JS(int, wait_for_key, (), {
   return await new Promise(resolve => document.addEventListener('keydown', event => resolve(event.keyCode), {once: true}));
 });
+// clang-format on
 
 static void fill(uint8_t shade) {
   for (int i = 0; i < kWidth * kHeight; ++i) {
