@@ -20,16 +20,18 @@ Module.showPixels = (rgba, width, height) => {
 };
 
 // The speaker as a square wave; browsers allow sound after a user gesture, so it starts at the first key.
-// Once it has been silent for kSpeakerRestMs the audio context is suspended, which stops its output
-// threads, and the next tone resumes it.
+// Once it has been silent for kSpeakerRestMs the audio context is suspended (resting), which stops its
+// output threads, and the next tone resumes it.
 const kSpeakerRestMs = 3000;
-const speaker = {context: null, gain: null, oscillator: null, rest: null};
+const speaker = {context: null, gain: null, oscillator: null, rest: null, resting: false};
 
 function restSpeakerLater() {
   clearTimeout(speaker.rest);
   speaker.rest = setTimeout(() => {
     speaker.rest = null;
-    if (!speaker.oscillator && speaker.context.state === 'running') speaker.context.suspend();
+    if (speaker.oscillator || speaker.context.state !== 'running') return;
+    speaker.resting = true;
+    speaker.context.suspend();
   }, kSpeakerRestMs);
 }
 
@@ -43,8 +45,8 @@ document.addEventListener('keydown', () => {
     speaker.gain.connect(speaker.context.destination);
     restSpeakerLater();
   }
-  // A browser that resumes sound only in a gesture gets one while a tone sounds.
-  if (speaker.oscillator && speaker.context.state === 'suspended') speaker.context.resume();
+  // A context the browser suspended is resumed in the gesture; a resting one waits for its next tone.
+  if (speaker.context.state === 'suspended' && !speaker.resting) speaker.context.resume();
 }, {capture: true});
 
 Module.startTone = hertz => {
@@ -52,6 +54,7 @@ Module.startTone = hertz => {
   if (!speaker.context) return;
   clearTimeout(speaker.rest);
   speaker.rest = null;
+  speaker.resting = false;
   if (speaker.context.state === 'suspended') speaker.context.resume();
   speaker.oscillator = speaker.context.createOscillator();
   speaker.oscillator.type = 'square';

@@ -20,7 +20,7 @@
 
   // A timer flips the cursor on and off about twice a second for kBlinkForMs after the screen last
   // changed; then it stays on, as terminals' cursors may. Blinking costs two short frames a second (a CSS
-  // animation would keep the compositor drawing every frame), a resting cursor nothing.
+  // animation would keep the compositor drawing every frame), a resting cursor none.
   const kFlipMs = 500, kBlinkForMs = 10000;
   let blink = null;
   function blinkFromOn(element) {
