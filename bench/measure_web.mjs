@@ -3,12 +3,12 @@
 // measured in the same run, so that every figure has that floor beside it: the transfer size of the .wasm
 // and .js (gzip -9), the time from navigation to the first frame on the canvas (cold loads, each in a
 // fresh browser), and the CPU while the page waits for a key at the setup menu and at the winner's
-// announcement (a one-player game after its round), from 5 s after the wait began. CPU is counted three
+// announcement (a one-player game after its round), from 10 s after the wait began. CPU is counted three
 // ways: the page's main thread (Chromium's TaskDuration), the renderer processes with all their threads
 // (compositor, audio, thread pool) and the whole browser (every process of it, the GPU and audio services
 // included), the last two from /proc's schedstat of every thread.
 // With the page editor.html, the street editor's page: its size, first frame and CPU waiting for a key,
-// twice in a row (its cursor blinks for a while after the screen changed, then rests).
+// with its cursor resting and at once after a key, while the cursor blinks (its first 10 s).
 // Usage: node bench/measure_web.mjs [runs] [idle seconds] [page]   (bench/measure_web.sh builds and runs it;
 // MEASURE_THREADS=1 prints the busiest threads of each measurement too)
 import fs from 'node:fs';
@@ -67,15 +67,16 @@ function browserProcesses(browserPid) {
     } catch {
       // Ended meanwhile.
     }
-    return {pid, renderer: commandLine.includes('--type=renderer')};
+    const type = (commandLine.match(/--type=([a-z-]+)/) || [null, 'browser'])[1];
+    return {pid, type, renderer: type === 'renderer'};
   });
 }
 
-// Nanoseconds on a CPU of every thread of the processes, by "pid/tid name" (a thread that ends between two
+// Nanoseconds on a CPU of every thread of the processes, by "type pid/tid name" (a thread that ends between two
 // samples loses what it ran since the first; Chromium's threads live as long as their process).
 function threadTimes(processes) {
   const times = new Map();
-  for (const {pid} of processes) {
+  for (const {pid, type} of processes) {
     let threads = [];
     try {
       threads = fs.readdirSync(`/proc/${pid}/task`);
@@ -85,7 +86,7 @@ function threadTimes(processes) {
     for (const tid of threads) {
       try {
         const name = fs.readFileSync(`/proc/${pid}/task/${tid}/comm`, 'utf8').trim();
-        times.set(`${pid}/${tid} ${name}`, Number(fs.readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]));
+        times.set(`${type} ${pid}/${tid} ${name}`, Number(fs.readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]));
       } catch {
         // Ended meanwhile.
       }
@@ -109,11 +110,11 @@ function printBusiestThreads(before, after) {
 }
 
 // CPU over idleSeconds as % of a core: the main thread's tasks, the renderers', the whole browser's. It
-// begins settleSeconds after the wait began: a page just loaded still compiles its code in the
-// background and collects garbage for a few seconds.
-const settleSeconds = 5;
-async function cpuOver(browser, session) {
-  await sleep(settleSeconds * 1000);
+// begins settleSeconds after the wait began: for some seconds a page just loaded, or just played, still
+// compiles its code in the background, collects garbage, and the browser starts and ends processes.
+const settleSeconds = 10;
+async function cpuOver(browser, session, settle = settleSeconds) {
+  await sleep(settle * 1000);
   const taskSeconds = async () =>
     (await session.send('Performance.getMetrics')).metrics.find(m => m.name === 'TaskDuration').value;
   const processes = browserProcesses(browser.process().pid);
@@ -148,13 +149,23 @@ async function load(browser, url) {
 // "Buying ?" and the lucky dip's "Buy Property ?" (as in tests/web/web_game_test.js).
 const questions = [[329, 344, 368, 387].map(x => `${x},109=FFFF55`), [266, 298, 329, 372].map(x => `${x},213=FFFF55`)];
 
-// One block, one player, no public tokens: after its round Ann wins, and the game waits for a key.
+// One block, one player, no public tokens: after its round Ann wins, and the game tests for a key again
+// and again (each test a wait on the key promise with a timeout, which the page's waitForKey is told).
+// False when the game did not come there within a minute.
 async function playToTheWinner(page) {
+  await page.evaluate(() => {
+    const wait = Module.waitForKey;
+    Module.waitForKey = timeoutMs => {
+      Module.testsForKey = timeoutMs >= 0;
+      return wait(timeoutMs);
+    };
+  });
   await page.keyboard.type('21');
   await page.keyboard.press('Enter');
   await page.keyboard.type('1ann');
   for (let i = 0; i < 3; ++i) await page.keyboard.press('Enter');
-  for (let i = 0; i < 100; ++i) {
+  for (const deadline = Date.now() + 60000; Date.now() < deadline;) {
+    if (await page.evaluate(() => Module.testsForKey === true)) return true;
     for (const question of questions) {
       if (await shows(page, question)) {
         await page.keyboard.type('n');
@@ -163,16 +174,20 @@ async function playToTheWinner(page) {
     }
     await sleep(100);
   }
+  return false;
 }
+
+// No spare renderer kept ready for a next navigation: its start would count as the page's.
+const browserSwitches = ['--disable-features=SpareRendererForSitePerProcess'];
 
 const {server, url} = await serve(pageDirectory);
 const {server: bareServer, url: bareUrl} = await serve(bareDirectory);
 const firstFrames = [];
 const bareFirstFrames = [];
-const cpu = {bare: [], waiting: [], later: [], winner: []};
+const cpu = {bare: [], waiting: [], blinking: [], winner: []};
 try {
   for (let run = 0; run < runs; ++run) {
-    let browser = await launchBrowser();
+    let browser = await launchBrowser(browserSwitches);
     try {
       const {session, firstFrame} = await load(browser, bareUrl);
       bareFirstFrames.push(firstFrame);
@@ -180,18 +195,23 @@ try {
     } finally {
       await browser.close();
     }
-    browser = await launchBrowser();
+    browser = await launchBrowser(browserSwitches);
     try {
       const {page, session, firstFrame} = await load(browser, url + pageName);
       firstFrames.push(firstFrame);
       // The setup menu (or the editor's block prompt) waits for a key.
       cpu.waiting.push(await cpuOver(browser, session));
       if (program !== 'game') {
-        cpu.later.push(await cpuOver(browser, session));
+        // A key the block prompt passes over: the screen is shown again, and the cursor blinks for 10 s.
+        await page.keyboard.type('z');
+        cpu.blinking.push(await cpuOver(browser, session, 0));
         continue;
       }
-      await playToTheWinner(page);
-      cpu.winner.push(await cpuOver(browser, session));
+      if (await playToTheWinner(page)) {
+        cpu.winner.push(await cpuOver(browser, session));
+      } else {
+        console.log(`run ${run + 1}: the game did not come to the winner's announcement`);
+      }
     } finally {
       await browser.close();
     }
@@ -221,5 +241,5 @@ function report(what, values) {
 }
 report('the bare page waiting for a key', cpu.bare);
 report(`${pageName} waiting for a key`, cpu.waiting);
-report(`${pageName} still waiting, ${settleSeconds + idleSeconds} s later`, cpu.later);
+report(`${pageName} at once after a key the editor passes over, while its cursor blinks`, cpu.blinking);
 report(`${pageName} at the winner's announcement`, cpu.winner);
