@@ -60,11 +60,12 @@ export async function shows(page, pixels) {
   }, pixels);
 }
 
-// Waits until the screen shows the pixels; false after the timeout.
+// Waits until the screen shows the pixels; false after the timeout. A look that a navigation (a reload
+// the page started) cuts off counts as not shown yet.
 export async function waitFor(page, pixels, timeoutMs = 10000) {
   const deadline = Date.now() + timeoutMs;
   while (Date.now() < deadline) {
-    if (await shows(page, pixels)) return true;
+    if (await shows(page, pixels).catch(() => false)) return true;
     await new Promise(resolve => setTimeout(resolve, 50));
   }
   return false;
