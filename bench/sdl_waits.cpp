@@ -1,7 +1,9 @@
 // Waits on the SDL host. Delay: ten delays of 100 ms with a frame drawn and presented between them, as in
 // the dice animation; reports how far the whole run ends behind 1000 ms (drift) and the worst single
-// delay's excess. KeyPressed: a second of polling with no key, as the game does waiting for any key; its CPU
-// time against the real time is the share of a core it costs. Runs on SDL's dummy video driver unless
+// delay's excess. KeyPressed: a second of testing for a key with none coming, as the game does at the
+// winner's announcement, after a beep and the few seconds in which the speaker closes; the process's CPU
+// time (all its threads, SDL's audio thread included) against the real time is the share of a core it
+// costs. Runs on SDL's dummy video driver unless
 // SDL_VIDEODRIVER names another (SDL_VIDEODRIVER=x11 under Xvfb for the real window's waits).
 #include <benchmark/benchmark.h>
 
@@ -58,6 +60,10 @@ void BM_KeyPressedIdle(benchmark::State& state) {
   const auto host = MakeSdlHost();
   UseHost(host.get());
   if (!OpenWindow(state)) return;
+  Sound(880);
+  Delay(200);
+  NoSound();
+  for (const auto quiet = Clock::now() + std::chrono::seconds(4); Clock::now() < quiet;) KeyPressed();
   long polls = 0;
   for (auto _ : state) {
     const auto end = Clock::now() + std::chrono::seconds(1);
@@ -67,6 +73,10 @@ void BM_KeyPressedIdle(benchmark::State& state) {
   UseHost(nullptr);
   state.counters["polls_per_s"] = benchmark::Counter(static_cast<double>(polls), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_KeyPressedIdle)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_KeyPressedIdle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

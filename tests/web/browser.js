@@ -15,13 +15,15 @@ function chromiumPath() {
   }
 }
 
-// A browser with a fresh profile (and so empty storage), removed again by close().
-export async function launchBrowser() {
+// A browser with a fresh profile (and so empty storage), removed again by close(); extraArgs are more of
+// Chromium's switches.
+export async function launchBrowser(extraArgs = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'web-test-profile-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--mute-audio', '--autoplay-policy=no-user-gesture-required'];
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
+  args.push(...extraArgs);
   const browser = await puppeteer.launch({
     executablePath: chromiumPath(),
     headless: true,
@@ -71,11 +73,12 @@ export async function shows(page, pixels) {
   }, pixels);
 }
 
-// Waits until the screen shows the pixels; false after the timeout.
+// Waits until the screen shows the pixels; false after the timeout. A look that a navigation (a reload
+// the page started) cuts off counts as not shown yet.
 export async function waitFor(page, pixels, timeoutMs = 10000) {
   const deadline = Date.now() + timeoutMs;
   while (Date.now() < deadline) {
-    if (await shows(page, pixels)) return true;
+    if (await shows(page, pixels).catch(() => false)) return true;
     await new Promise(resolve => setTimeout(resolve, 50));
   }
   return false;

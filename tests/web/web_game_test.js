@@ -1,7 +1,8 @@
-// The game's page in headless Chromium: the first frame read from the canvas, PrintScreen and Alt+Enter,
-// a new game set up and played through keys, a save that the storage refuses, a save kept in IndexedDB
-// across a reload (and across another tab's storing) and loaded again, the normal end, the run-time
-// error of a damaged saved game shown on the page, and a round against a computer player.
+// The game's page in headless Chromium: the first frame read from the canvas, sound only from the first
+// key on, PrintScreen and Alt+Enter, a new game set up and played through keys, a save that the storage
+// refuses, a save kept in IndexedDB across a reload (and across another tab's storing) and loaded again,
+// the normal end, the run-time error of a damaged saved game shown on the page, and a round against a
+// computer player.
 // Usage: node web_game_test.js [DIRECTORY] (default: build/web of the repository).
 import fs from 'node:fs';
 import os from 'node:os';
@@ -100,6 +101,11 @@ try {
   await page.setViewport({width: 1024, height: 768});
 
   await check(await openPage(page, url), 'the first frame on canvas#screen shows the frame on green');
+  await check(await page.evaluate(() => {
+    Module.startTone(440);
+    Module.stopTone();
+    return speaker.context === null;
+  }), 'before the first key a tone opens no sound');
 
   // A second tab of the page, opened before anything is saved.
   const otherTab = await browser.newPage();
@@ -117,6 +123,18 @@ try {
   await check(png.length > 24 && png.readUInt32BE(16) === 640 && png.readUInt32BE(20) === 350,
               'PrintScreen downloads the screen as screen0001.png of 640 x 350');
   fs.rmSync(downloads, {recursive: true, force: true});
+
+  // The first key opens the sound; once silent it may be suspended, and the next tone resumes it.
+  const soundOpened = await page.evaluate(async () => {
+    if (!speaker.context) return false;
+    await speaker.context.suspend();
+    Module.startTone(440);
+    return true;
+  });
+  const resumed = soundOpened && await page.waitForFunction(() => speaker.context.state === 'running', {timeout: 2000})
+                                         .then(() => true, () => false);
+  await page.evaluate(() => Module.stopTone());
+  await check(soundOpened && resumed, 'the first key opens the sound and a tone resumes it once suspended');
 
   // Alt+Enter: the browser's full screen, and back.
   const altEnter = async () => {

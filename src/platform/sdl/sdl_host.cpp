@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -21,7 +22,9 @@ namespace {
 
 using Clock = DelayPacer::Clock;
 
-constexpr int kPollMs = 10;
+// KeyPressed with no key waiting sleeps in the event wait this long, ended at once by a key: a loop that
+// tests for a key wakes four times a second and still sees the key as it comes.
+constexpr std::chrono::milliseconds kKeyPressedWait{250};
 
 // Saves the screen under the next free name screen0001.png, screen0002.png, ... in the current directory.
 void SaveScreenshot() {
@@ -49,9 +52,7 @@ class SdlHost : public Host {
     TakeEvents();
     PresentIfChanged();
     while (keys_.empty()) {
-      SDL_Event event;
-      if (SDL_WaitEvent(&event) == 0) throw std::runtime_error(SDL_GetError());
-      Handle(event);
+      WaitForEvent(speaker_.CloseWhenQuiet());
       TakeEvents();
       PresentIfChanged();
     }
@@ -60,11 +61,15 @@ class SdlHost : public Host {
     return key;
   }
 
-  // SDL's timed wait looks for events every millisecond; a plain sleep between two looks costs far less.
   bool KeyPressed() override {
+    TakeEvents();
     PresentIfChanged();
-    if (keys_.empty()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    const auto deadline = Clock::now() + kKeyPressedWait;
+    while (keys_.empty()) {
+      speaker_.CloseWhenQuiet();
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) break;
+      WaitForEvent(static_cast<int>(left));
       TakeEvents();
       PresentIfChanged();
     }
@@ -76,6 +81,7 @@ class SdlHost : public Host {
     for (;;) {
       TakeEvents();
       PresentIfChanged();
+      speaker_.CloseWhenQuiet();
       const auto left = deadline - Clock::now();
       if (left <= Clock::duration::zero()) return;
       if (left >= std::chrono::milliseconds(1)) {
@@ -92,14 +98,18 @@ class SdlHost : public Host {
   std::uint32_t TimeOfDaySeed() override { return TimeOfDayHundredths(); }
 
  private:
-  // Waits up to the timeout for an event and handles it; true when one came. Without a window just sleeps.
+  // Waits up to the timeout (milliseconds, negative: none) for an event and handles it; true when one
+  // came. Without a window just sleeps.
   bool WaitForEvent(int timeoutMs) {
     if (!window_.IsOpen()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::max(timeoutMs, 0)));
       return false;
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeoutMs) == 0) return false;
+    if (SDL_WaitEventTimeout(&event, timeoutMs) == 0) {
+      if (timeoutMs < 0) throw std::runtime_error(SDL_GetError());
+      return false;
+    }
     Handle(event);
     return true;
   }

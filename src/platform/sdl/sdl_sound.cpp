@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kRate = 48000;
 constexpr Sint16 kAmplitude = 4000;
+// Silence this long closes the device: the beeps of a turn keep it open, a wait for the player closes it.
+constexpr std::chrono::milliseconds kCloseAfter{3000};
 
 // ALSA, which SDL's audio may run on, prints its errors on standard error by default: a machine without
 // a sound card gets several lines when the device is opened. The game stays silent then, so it keeps
@@ -31,10 +33,13 @@ SquareWave::~SquareWave() {
 }
 
 bool SquareWave::OpenDevice() {
-  if (tried_) return device_ != 0;
-  tried_ = true;
-  QuietAudioErrors();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (device_ != 0) return true;
+  if (tried_ && !usable_) return false;
+  if (!tried_) {
+    tried_ = true;
+    QuietAudioErrors();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  }
   SDL_AudioSpec wanted{};
   wanted.freq = kRate;
   wanted.format = AUDIO_S16SYS;
@@ -44,14 +49,35 @@ bool SquareWave::OpenDevice() {
   wanted.userdata = this;
   SDL_AudioSpec got{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+  usable_ = device_ != 0;
   if (device_ == 0) return false;
   rate_ = got.freq;
-  SDL_PauseAudioDevice(device_, 0);
+  paused_ = true;
   return true;
 }
 
 void SquareWave::Start(unsigned hertz) {
-  if (OpenDevice()) hertz_ = hertz;
+  if (!OpenDevice()) return;
+  hertz_ = hertz;
+  if (paused_) SDL_PauseAudioDevice(device_, 0);
+  paused_ = false;
+}
+
+void SquareWave::Stop() {
+  hertz_ = 0;
+  if (device_ == 0 || paused_) return;
+  SDL_PauseAudioDevice(device_, 1);
+  paused_ = true;
+  silentSince_ = Clock::now();
+}
+
+int SquareWave::CloseWhenQuiet() {
+  if (device_ == 0 || !paused_) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(silentSince_ + kCloseAfter - Clock::now());
+  if (left.count() > 0) return static_cast<int>(left.count());
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  return -1;
 }
 
 void SquareWave::Fill(void* self, Uint8* stream, int length) {

@@ -16,9 +16,10 @@ namespace {
 
 using Clock = DelayPacer::Clock;
 
-// KeyPressed with no key waiting sleeps this long unless a key comes first, which ends the sleep at once:
-// a loop that polls stays well under 1 % of a core (each wake-up unwinds and rewinds the stack).
-constexpr double kKeyPressedYieldMs = 100;
+// KeyPressed with no key waiting sleeps this long unless a key comes first, which ends the sleep at once.
+// Each wake-up unwinds and rewinds the stack and costs the page about half a millisecond: a loop that tests
+// for a key twice a second stays near the CPU of a page that only awaits a key.
+constexpr double kKeyPressedYieldMs = 500;
 
 EM_JS(int, web_open_screen, (), { return Module.openScreen() ? 1 : 0; });
 EM_JS(void, web_close_screen, (), { Module.closeScreen(); });

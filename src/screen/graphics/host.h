@@ -19,7 +19,8 @@ class Host {
   // Waits for the next key byte (a key without a character gives 0, then its scan code).
   // The screen is brought up to date first.
   virtual std::uint8_t ReadKey() = 0;
-  // True while a key byte is waiting; yields a few milliseconds when none is.
+  // True while a key byte is waiting. When none is, it first sleeps until one comes, at most half a second
+  // (the window a quarter): a loop testing for a key costs next to nothing and sees the key at once.
   virtual bool KeyPressed() = 0;
   virtual void Delay(unsigned milliseconds) = 0;
   virtual void Sound(unsigned hertz) = 0;

@@ -20,8 +20,21 @@ Module.showPixels = (rgba, width, height) => {
 };
 
 // The speaker as a square wave; browsers allow sound after a user gesture, so it starts at the first key
-// or tap.
-const speaker = {context: null, gain: null, oscillator: null};
+// or tap. Once it has been silent for kSpeakerRestMs the audio context is suspended (resting), which stops
+// its output threads, and the next tone resumes it.
+const kSpeakerRestMs = 3000;
+const speaker = {context: null, gain: null, oscillator: null, rest: null, resting: false};
+
+function restSpeakerLater() {
+  clearTimeout(speaker.rest);
+  speaker.rest = setTimeout(() => {
+    speaker.rest = null;
+    if (speaker.oscillator || speaker.context.state !== 'running') return;
+    speaker.resting = true;
+    speaker.context.suspend();
+  }, kSpeakerRestMs);
+}
+
 function wakeSpeaker() {
   if (!speaker.context) {
     const AudioContext = window.AudioContext || window.webkitAudioContext;
@@ -30,8 +43,10 @@ function wakeSpeaker() {
     speaker.gain = speaker.context.createGain();
     speaker.gain.gain.value = 0.1;
     speaker.gain.connect(speaker.context.destination);
+    restSpeakerLater();
   }
-  if (speaker.context.state === 'suspended') speaker.context.resume();
+  // A context the browser suspended is resumed in the gesture; a resting one waits for its next tone.
+  if (speaker.context.state === 'suspended' && !speaker.resting) speaker.context.resume();
 }
 document.addEventListener('keydown', wakeSpeaker, {capture: true});
 // A mouse gives the page its user activation at pointerdown, a touch at pointerup.
@@ -41,6 +56,10 @@ document.addEventListener('pointerup', wakeSpeaker, {capture: true});
 Module.startTone = hertz => {
   Module.stopTone();
   if (!speaker.context) return;
+  clearTimeout(speaker.rest);
+  speaker.rest = null;
+  speaker.resting = false;
+  if (speaker.context.state === 'suspended') speaker.context.resume();
   speaker.oscillator = speaker.context.createOscillator();
   speaker.oscillator.type = 'square';
   speaker.oscillator.frequency.value = hertz;
@@ -53,6 +72,7 @@ Module.stopTone = () => {
   speaker.oscillator.stop();
   speaker.oscillator.disconnect();
   speaker.oscillator = null;
+  restSpeakerLater();
 };
 
 // The screen as it stands, downloaded as screen0001.png, screen0002.png, ... numbered across visits.

@@ -279,8 +279,10 @@ function storePlayChanges(callback) {
   }
 }
 
-Module.preRun = Module.preRun || [];
-Module.preRun.push(() => {
+// Loaded from preInit, which runs once the script has been read, while the program is still fetched and
+// compiled (preRun would wait for it).
+Module.preInit = Module.preInit || [];
+Module.preInit.push(() => {
   FS.mkdir(kPlay);
   play.mount = FS.mount(IDBFS, {}, kPlay).mount;
   // Both FS.syncfs and emscripten's fsync come here.

@@ -1,6 +1,5 @@
 // The street editor's page (linked with --pre-js after web_page.js): the text screen's image on the
-// canvas, the cursor blinking over it (a CSS animation of div#cursor, which costs the page no work while
-// the editor waits), and the screen as text for assistive technology.
+// canvas, the cursor blinking over it (div#cursor), and the screen as text for assistive technology.
 
 (() => {
   const kColumns = 80, kRows = 25, kCellHeight = 16;
@@ -19,6 +18,23 @@
   }
   window.addEventListener('resize', placeCursor);
 
+  // A timer flips the cursor on and off about twice a second for kBlinkForMs after the screen last
+  // changed; then it stays on, as terminals' cursors may. Blinking costs two short frames a second (a CSS
+  // animation would keep the compositor drawing every frame), a resting cursor none.
+  const kFlipMs = 500, kBlinkForMs = 10000;
+  let blink = null;
+  function blinkFromOn(element) {
+    clearInterval(blink);
+    element.classList.remove('off');
+    let flipsLeft = kBlinkForMs / kFlipMs;  // even: it ends shown
+    blink = setInterval(() => {
+      element.classList.toggle('off');
+      if (--flipsLeft > 0 && !Module.ended) return;
+      clearInterval(blink);
+      element.classList.remove('off');
+    }, kFlipMs);
+  }
+
   // From WebTextHost::ReadKey: the 640 x 400 RGBA image (a view of the program's memory), the cursor's
   // place, its pixel rows within the cell and its colour (0xRRGGBB), and the screen's text.
   Module.showTextScreen = (image, column, row, firstRow, lastRow, colour, text) => {
@@ -32,6 +48,6 @@
     element.style.background = '#' + colour.toString(16).padStart(6, '0');
     placeCursor();
     element.hidden = false;
-    for (const animation of element.getAnimations()) animation.currentTime = 0;  // shown at once
+    blinkFromOn(element);
   };
 })();
