@@ -11,7 +11,6 @@ constexpr unsigned kAnswerPauseMs = 500;
 constexpr unsigned kKeyPauseMs = 100;
 // How long the round's end and the winner's announcement wait for a key of the people watching.
 constexpr unsigned kWatchMs = 2000;
-constexpr unsigned kPollStepMs = 100;
 // Rounds without a change after which a game nobody can lose ends through the exit menu's Done.
 constexpr int kStillRoundsToEnd = 20;
 constexpr std::uint8_t kGoOn = '\r';
@@ -19,11 +18,7 @@ constexpr std::uint8_t kGoOn = '\r';
 // Whether a key comes within ms, telling the host that it answers question.
 bool KeyWithin(unsigned ms, Question question) {
   CurrentHost().Asking(question);
-  for (unsigned waited = 0; waited < ms; waited += kPollStepMs) {
-    if (KeyPressed()) return true;
-    Delay(kPollStepMs);
-  }
-  return KeyPressed();
+  return CurrentHost().KeyWithin(ms);
 }
 
 // FNV-1a over what a round can change of the players' money and streets.

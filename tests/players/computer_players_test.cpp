@@ -223,7 +223,7 @@ TEST_F(ComputerPlayersTest, AGameOfComputerPlayersGoesOnByItselfAndEndsWhenNothi
   host.ReadKey();
   auto before = host.Now();
   EXPECT_EQ(players.Answer(Question::winner), '\r');
-  EXPECT_GE(host.Now() - before, 2000u);
+  EXPECT_EQ(host.Now() - before, 2000u);
   before = host.Now();
   EXPECT_EQ(players.Answer(Question::roundEnd), '\r');  // the winner's key ends the round too
   EXPECT_EQ(host.Now(), before);

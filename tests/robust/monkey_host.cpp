@@ -159,6 +159,12 @@ bool MonkeyHost::KeyPressed() {
   return false;
 }
 
+bool MonkeyHost::KeyWithin(unsigned milliseconds) {
+  if (KeyPressed()) return true;
+  Delay(milliseconds);
+  return false;
+}
+
 void MonkeyHost::Delay(unsigned milliseconds) {
   Watch();
   waitedMs_ += milliseconds;

@@ -58,6 +58,8 @@ class MonkeyHost : public HeadlessHost {
 
   std::uint8_t ReadKey() override;
   bool KeyPressed() override;
+  // A monkey may press a key while the game waits with a time limit, as at KeyPressed.
+  bool KeyWithin(unsigned milliseconds) override;
   void Delay(unsigned milliseconds) override;
   std::optional<int> ScriptedRandom(int n) override;
   // A question put to the keyboard: the game is not stuck in its waits (a computer player's turn reads no

@@ -87,6 +87,12 @@ bool HeadlessHost::KeyPressed() {
   return false;
 }
 
+bool HeadlessHost::KeyWithin(unsigned milliseconds) {
+  if (!keys_.empty()) return true;
+  nowMs_ += milliseconds;
+  return false;
+}
+
 void HeadlessHost::Delay(unsigned milliseconds) {
   nowMs_ += milliseconds;
 }

@@ -51,6 +51,8 @@ class HeadlessHost : public Host {
   void CloseGraphics() override;
   std::uint8_t ReadKey() override;
   bool KeyPressed() override;
+  // A wait with a time limit ends by itself: the virtual clock runs on by that time when no key is left.
+  bool KeyWithin(unsigned milliseconds) override;
   void Delay(unsigned milliseconds) override;
   void Sound(unsigned hertz) override;
   void NoSound() override;

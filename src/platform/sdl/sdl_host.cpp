@@ -61,20 +61,9 @@ class SdlHost : public Host {
     return key;
   }
 
-  bool KeyPressed() override {
-    TakeEvents();
-    PresentIfChanged();
-    const auto deadline = Clock::now() + kKeyPressedWait;
-    while (keys_.empty()) {
-      speaker_.CloseWhenQuiet();
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) break;
-      WaitForEvent(static_cast<int>(left));
-      TakeEvents();
-      PresentIfChanged();
-    }
-    return !keys_.empty();
-  }
+  bool KeyPressed() override { return WaitForKey(kKeyPressedWait); }
+
+  bool KeyWithin(unsigned ms) override { return WaitForKey(std::chrono::milliseconds(ms)); }
 
   void Delay(unsigned ms) override {
     const auto deadline = pacer_.Deadline(ms);
@@ -98,6 +87,22 @@ class SdlHost : public Host {
   std::uint32_t TimeOfDaySeed() override { return TimeOfDayHundredths(); }
 
  private:
+  // Sleeps in the event wait until a key byte is waiting, at most the time given; true when one is.
+  bool WaitForKey(std::chrono::milliseconds wait) {
+    TakeEvents();
+    PresentIfChanged();
+    const auto deadline = Clock::now() + wait;
+    while (keys_.empty()) {
+      speaker_.CloseWhenQuiet();
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) break;
+      WaitForEvent(static_cast<int>(left));
+      TakeEvents();
+      PresentIfChanged();
+    }
+    return !keys_.empty();
+  }
+
   // Waits up to the timeout (milliseconds, negative: none) for an event and handles it; true when one
   // came. Without a window just sleeps.
   bool WaitForEvent(int timeoutMs) {

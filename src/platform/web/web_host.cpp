@@ -57,6 +57,11 @@ class WebHost : public Host {
     return WebKeyWaiting() || WaitForWebKey(kKeyPressedYieldMs);
   }
 
+  bool KeyWithin(unsigned ms) override {
+    PresentIfChanged();
+    return WebKeyWaiting() || WaitForWebKey(ms);
+  }
+
   void Delay(unsigned ms) override {
     const auto deadline = pacer_.Deadline(ms);
     PresentIfChanged();

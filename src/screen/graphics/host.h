@@ -22,6 +22,9 @@ class Host {
   // True while a key byte is waiting. When none is, it first sleeps until one comes, at most half a second
   // (the window a quarter): a loop testing for a key costs next to nothing and sees the key at once.
   virtual bool KeyPressed() = 0;
+  // Waits until a key byte is waiting, at most the given time, without taking it; true when one is. The
+  // screen is brought up to date first.
+  virtual bool KeyWithin(unsigned milliseconds) = 0;
   virtual void Delay(unsigned milliseconds) = 0;
   virtual void Sound(unsigned hertz) = 0;
   virtual void NoSound() = 0;
