@@ -3,8 +3,8 @@
 # then flow; the editor stands on data and screen, the launch of both programs on data. The computer
 # players stand on data, screen and rules (a street's value); only the programs' main/ installs them, so the
 # flow plays the same with or without them. The platform, one folder a machine, stands on screen and data;
-# nothing of the game includes it, only the programs' main/ chooses a host. Nothing outside platform/ includes SDL, emscripten or ncurses headers. Prints every
-# include that breaks the order.
+# nothing of the game includes it, only the programs' main/ chooses a host. Nothing outside platform/
+# includes SDL, emscripten or ncurses headers. Prints every include that breaks the order.
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 

@@ -6,51 +6,8 @@
 # game 5, plays a round with the computer in it and ends with Save-End as game 6.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BUILD_DIR:-$root/build/dev}
-game=$build/game
-probe=$build/tests/e2e/png_probe
-for tool in "$game" "$probe"; do
-  [ -x "$tool" ] || { echo "FAILED: $tool is not built"; exit 1; }
-done
-
-passed=0
-failed=0
-pass() { passed=$((passed + 1)); echo "ok: $1"; }
-fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
-
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$root/tests/e2e/lib/xvfb.sh"
-start_xvfb "$work" || exit 1
-
-play=$work/play
-mkdir -p "$play"
-cp "$root/assets/STREETS.DAT" "$play/"
-
-start_game() {
-  (cd "$play" && exec timeout 240 "$game" >"$play/out.txt" 2>"$play/err.txt") &
-  game_pid=$!
-  window=$(game_window "$game_pid") || return 1
-  sleep 0.5
-}
-keys() { xdotool type --window "$window" --delay 50 "$1" 2>/dev/null; }
-enter() { xdotool key --window "$window" Return 2>/dev/null; }
-finish_game() {
-  wait "$game_pid"
-  local code=$?
-  game_pid=
-  return $code
-}
-bytes() { od -An -v -tu1 -j "$2" -N "$3" "$1" | xargs; }
-text() { dd if="$1" bs=1 skip="$2" count="$3" 2>/dev/null; }
+game_timeout=240
+source "$root/tests/e2e/lib/window_game.sh"
 
 white=FFFFFF
 yellow=FFFF55

@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {endText, launchBrowser, shows, storeCutCopy, storedFile, typeNewGame, waitFor} from './browser.js';
+import {endText, launchBrowser, screens, shows, storeCutCopy, storedFile, typeNewGame, waitFor} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -29,9 +29,7 @@ function check(ok, what) {
 }
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
-const yellow = 'FFFF55';
-const green = '00AA00';
-const frame = [`132,71=${yellow}`, `316,170=${yellow}`, `10,10=${green}`, `162,186=${green}`];
+const {yellow, green, frame} = screens;
 const name7 = [`255,86=${yellow}`, `256,86=${yellow}`, `268,83=${green}`, `285,80=${green}`];
 const kStreetSlot = 13;
 

@@ -12,7 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {endText, kPlayDatabase, launchBrowser, storedFile, waitFor} from './browser.js';
+import {endText, kPlayDatabase, launchBrowser, screens, storedFile, waitFor} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -30,9 +30,7 @@ function check(ok, what) {
 }
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
-const yellow = 'FFFF55';
-const green = '00AA00';
-const frame = [`132,71=${yellow}`, `316,170=${yellow}`, `10,10=${green}`, `162,186=${green}`];
+const {yellow, green, frame} = screens;
 const name7 = [`255,86=${yellow}`, `256,86=${yellow}`, `268,83=${green}`, `285,80=${green}`];
 const kSlot = 13;
 const kFile = 0o100644;

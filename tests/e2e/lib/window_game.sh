@@ -1,0 +1,54 @@
+# Sourced by the checks that play the real game in its window under Xvfb, after they set root and
+# game_timeout (seconds a run of the game may take): the built game and png_probe, the counts of checks, a
+# work directory with a play directory holding the delivered STREETS.DAT, the display, and the game's
+# start, keys and end. Helpers to read a saved record's bytes.
+build=${BUILD_DIR:-$root/build/dev}
+game=$build/game
+probe=$build/tests/e2e/png_probe
+for tool in "$game" "$probe"; do
+  [ -x "$tool" ] || { echo "FAILED: $tool is not built"; exit 1; }
+done
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); echo "ok: $1"; }
+fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+source "$root/tests/e2e/lib/xvfb.sh"
+start_xvfb "$work" || exit 1
+
+play=$work/play
+mkdir -p "$play"
+cp "$root/assets/STREETS.DAT" "$play/"
+
+# Starts the game in the play directory and waits for its window.
+start_game() {
+  (cd "$play" && exec timeout "$game_timeout" "$game" >"$play/out.txt" 2>"$play/err.txt") &
+  game_pid=$!
+  window=$(game_window "$game_pid") || return 1
+  sleep 0.5
+}
+# The last key may end the game before its release reaches the window: X errors are not shown.
+keys() { xdotool type --window "$window" --delay 50 "$1" 2>/dev/null; }
+enter() { xdotool key --window "$window" Return 2>/dev/null; }
+finish_game() {
+  wait "$game_pid"
+  local code=$?
+  game_pid=
+  return $code
+}
+# Bytes of a file as decimal numbers: bytes FILE OFFSET COUNT
+bytes() { od -An -v -tu1 -j "$2" -N "$3" "$1" | xargs; }
+# A signed 32-bit little-endian number: int32 FILE OFFSET
+int32() { od -An -v -td4 --endian=little -j "$2" -N 4 "$1" | xargs; }
+text() { dd if="$1" bs=1 skip="$2" count="$3" 2>/dev/null; }
