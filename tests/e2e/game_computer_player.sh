@@ -9,31 +9,9 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 game_timeout=240
 source "$root/tests/e2e/lib/window_game.sh"
 
-white=FFFFFF
-yellow=FFFF55
-closing=(359,124=$yellow 391,124=$yellow 406,124=$yellow 439,124=$yellow 455,124=$yellow 473,124=$yellow)
-buying=(329,109=$yellow 344,109=$yellow 368,109=$yellow 387,109=$yellow)
-buy_property=(266,213=$yellow 298,213=$yellow 329,213=$yellow 372,213=$yellow)
 # The "$" of Ann's status line, white while she plays.
 anns_turn=(234,117=$white 236,117=$white)
 
-shows() {
-  rm -f "$play/screen0001.png"
-  xdotool key --window "$window" Print 2>/dev/null || return 1
-  for _ in $(seq 100); do
-    [ -e "$play/screen0001.png" ] && break
-    sleep 0.02
-  done
-  [ -e "$play/screen0001.png" ] && "$probe" "$play/screen0001.png" "$@" >/dev/null
-}
-answer_no() {
-  keys n
-  for _ in $(seq 100); do
-    shows "$@" || return 0
-    sleep 0.1
-  done
-  return 1
-}
 # Plays on to the round's closing prompt, answering no to Ann's "Buying ?" and "Buy Property ?" only.
 to_closing_prompt() {
   local deadline=$((SECONDS + 90))

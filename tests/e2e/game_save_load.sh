@@ -33,35 +33,11 @@ check_record() {
   [ "$owners" = "0 0 0 0" ] || { echo "owners $owners"; return 1; }
 }
 
-yellow=FFFF55
-green=00AA00
-# Pixels of texts in the 8 x 8 font and of the game's name in the header.
-closing=(359,124=$yellow 391,124=$yellow 406,124=$yellow 439,124=$yellow 455,124=$yellow 473,124=$yellow)
-buying=(329,109=$yellow 344,109=$yellow 368,109=$yellow 387,109=$yellow)
-buy_property=(266,213=$yellow 298,213=$yellow 329,213=$yellow 372,213=$yellow)
+# Pixels of "Lottery Win!!" and of the game's name in the header.
 lottery_win=(266,214=$yellow 329,210=$yellow 335,210=$yellow 335,214=$yellow 357,211=$yellow 363,211=$yellow)
 name_new=(255,86=$green 268,83=$yellow)
 name_7=(255,86=$yellow 256,86=$yellow 268,83=$green 285,80=$green)
 
-# True when a screenshot taken now shows every pixel given.
-shows() {
-  rm -f "$play/screen0001.png"
-  xdotool key --window "$window" Print 2>/dev/null || return 1
-  for _ in $(seq 100); do
-    [ -e "$play/screen0001.png" ] && break
-    sleep 0.02
-  done
-  [ -e "$play/screen0001.png" ] && "$probe" "$play/screen0001.png" "$@" >/dev/null
-}
-# Answers no to the question shown and waits until it is gone.
-answer_no() {
-  keys n
-  for _ in $(seq 100); do
-    shows "$@" || return 0
-    sleep 0.1
-  done
-  return 1
-}
 # Plays on until the round's closing prompt, answering no to "Buying ?" and to the lucky dip's
 # "Buy Property ?"; nobody ever owns a street, so nothing else is asked. A lottery win, shown for two
 # seconds, sets lottery_seen: its prize is the one gain of cash that is not a pass of the end.

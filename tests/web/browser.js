@@ -135,15 +135,16 @@ export async function endText(page) {
   return page.$eval('#end-text', element => element.textContent).catch(() => '');
 }
 
-// A new game through the setup menu's keys: a board of the given blocks, the players Ann and Bo, no public
-// tokens, cap level 0.
-export async function typeNewGame(page, blocks) {
+// A new game through the setup menu's keys: a board of the given blocks, the players named (Ann and Bo by
+// default), no public tokens, cap level 0.
+export async function typeNewGame(page, blocks, names = ['ann', 'bo']) {
   await page.keyboard.type(`2${blocks}`);
   await page.keyboard.press('Enter');
-  await page.keyboard.type('2ann');
-  await page.keyboard.press('Enter');
-  await page.keyboard.type('bo');
-  await page.keyboard.press('Enter');
+  await page.keyboard.type(String(names.length));
+  for (const name of names) {
+    await page.keyboard.type(name);
+    await page.keyboard.press('Enter');
+  }
   await page.keyboard.press('Enter');
   await page.keyboard.press('Enter');
 }

@@ -219,14 +219,7 @@ try {
       await page.click('#start-again').catch(() => null);
       if (await check(await waitFor(page, frame), '"Start again" starts the game again')) {
         // Ann against a computer player, "[cpu", on one block: keys only at Ann's questions.
-        await page.keyboard.type('21');
-        await page.keyboard.press('Enter');
-        await page.keyboard.type('2[cpu');
-        await page.keyboard.press('Enter');
-        await page.keyboard.type('ann');
-        await page.keyboard.press('Enter');
-        await page.keyboard.press('Enter');
-        await page.keyboard.press('Enter');
+        await typeNewGame(page, 1, ['[cpu', 'ann']);
         await check(await toClosingPrompt(page, secondPlays),
                     "a game against a computer player plays to the round-end prompt, keys only at the person's questions");
       }
