@@ -98,7 +98,8 @@ int ReadRecord(const std::string& path, std::span<std::uint8_t> record) {
   return error;
 }
 
-int WriteRecord(const std::string& path, std::span<const std::uint8_t> record) {
+int WriteRecord(const std::string& path, std::span<const std::uint8_t> record, bool* renamed) {
+  if (renamed != nullptr) *renamed = false;
   std::string temp;
   if (const int error = WriteTemporary(path, record, temp); error != 0) return error;
   if (::rename(temp.c_str(), path.c_str()) != 0) {
@@ -106,6 +107,7 @@ int WriteRecord(const std::string& path, std::span<const std::uint8_t> record) {
     ::unlink(temp.c_str());
     return error;
   }
+  if (renamed != nullptr) *renamed = true;
   return SyncDirectory(DirectoryOf(path));
 }
 

@@ -19,8 +19,9 @@ int ReadRecord(const std::string& path, std::span<std::uint8_t> record);
 // Writes the record to a temporary file beside the target (with the read and write bits of the regular
 // file it replaces, no others), flushes and syncs it, and renames it over the target, so that a failure
 // leaves the old file whole; then syncs the directory, so that the new file survives a power cut once this
-// returns. Returns 0, or the error number.
-int WriteRecord(const std::string& path, std::span<const std::uint8_t> record);
+// returns. Returns 0, or the error number. With `renamed`, tells whether the new file took the target's
+// name: a failure then was the directory's sync alone.
+int WriteRecord(const std::string& path, std::span<const std::uint8_t> record, bool* renamed = nullptr);
 
 // Puts a file holding the record at the path unless something is there already (a file, a dangling
 // symbolic link), atomically: a file that appears meanwhile is never replaced. Returns 0 when the path is

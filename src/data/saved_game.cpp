@@ -1,12 +1,8 @@
 #include "data/saved_game.h"
 
-#include <sys/stat.h>
-
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <type_traits>
-#include <utility>
 
 #include "data/file_io.h"
 #include "data/halt.h"
@@ -88,13 +84,6 @@ bool IsFlag(std::uint8_t value) {
   return value <= 1;
 }
 
-// The device and inode of the file under the path, if there is one.
-std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
-  struct stat file {};
-  if (::stat(path.c_str(), &file) != 0) return std::nullopt;
-  return std::pair{file.st_dev, file.st_ino};
-}
-
 }  // namespace
 
 void NameSavedGame(std::string_view gameName) {
@@ -156,13 +145,9 @@ SavedGameRead ReadSavedGame() {
 
 SavedGameWrite WriteSavedGame() {
   FillSaveRecord(gs.saveRecord);
-  const std::string path = FindSavedGameFile(gs.gameFileName.str());
-  const auto before = FileIdentity(path);
-  SavedGameWrite result{WriteRecord(path, gs.saveRecord)};
-  if (result.error != 0) {
-    // A rename gives the name another file; whether it holds the new record tells the rest.
-    SaveRecord onDisk{};
-    result.inPlace = FileIdentity(path) != before && ReadRecord(path, onDisk) == 0 && onDisk == gs.saveRecord;
-  }
+  SavedGameWrite result;
+  bool renamed = false;
+  result.error = WriteRecord(FindSavedGameFile(gs.gameFileName.str()), gs.saveRecord, &renamed);
+  result.inPlace = result.error != 0 && renamed;
   return result;
 }
