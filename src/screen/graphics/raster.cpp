@@ -60,29 +60,6 @@ void FillRow(std::uint8_t* row, std::size_t width, int color) {
   }
 }
 
-// Fills an absolute rectangle, cut to the clip and the screen.
-void FillAbsolute(int x1, int y1, int x2, int y2, int color) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  int left = std::max(x1, 0), top = std::max(y1, 0);
-  int right = std::min(x2, kScreenWidth - 1), bottom = std::min(y2, kScreenHeight - 1);
-  if (state.clip) {
-    left = std::max(left, state.viewLeft);
-    top = std::max(top, state.viewTop);
-    right = std::min(right, state.viewRight);
-    bottom = std::min(bottom, state.viewBottom);
-  }
-  if (left > right || top > bottom) return;
-  const auto width = static_cast<std::size_t>(right - left + 1);
-  for (int y = top; y <= bottom; ++y)
-    FillRow(screen.pixels.data() + y * kScreenWidth + left, width, color & 15);
-  ++screen.changes;
-}
-
-void PlotText(void* /*context*/, int x, int y) {
-  Plot(x, y, state.color);
-}
-
 // The rectangle that drawing reaches, in absolute coordinates: the viewport when clipping, cut to the screen.
 struct Clip {
   int left, top, right, bottom;
@@ -95,6 +72,24 @@ Clip CurrentClip() {
             std::min(clip.right, state.viewRight), std::min(clip.bottom, state.viewBottom)};
   }
   return clip;
+}
+
+// Fills an absolute rectangle, cut to the clip and the screen.
+void FillAbsolute(int x1, int y1, int x2, int y2, int color) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const Clip clip = CurrentClip();
+  const int left = std::max(x1, clip.left), top = std::max(y1, clip.top);
+  const int right = std::min(x2, clip.right), bottom = std::min(y2, clip.bottom);
+  if (left > right || top > bottom) return;
+  const auto width = static_cast<std::size_t>(right - left + 1);
+  for (int y = top; y <= bottom; ++y)
+    FillRow(screen.pixels.data() + y * kScreenWidth + left, width, color & 15);
+  ++screen.changes;
+}
+
+void PlotText(void* /*context*/, int x, int y) {
+  Plot(x, y, state.color);
 }
 
 // The 8 x 8 font straight into the framebuffer, each glyph pixel a size x size block, the clip worked out
