@@ -4,18 +4,23 @@
 # through their own small JavaScript (src/platform/web).
 #
 # For another page (the editor's): link its program with web_platform and call web_page() with its own
-# HTML and --pre-js scripts; web_page.js is shared (IndexedDB play directory, keys, the end text).
+# HTML and --pre-js scripts; web_page.js is shared (IndexedDB play directory, keys, the end text), and so
+# is play_storage.js, which the build puts inline in each page's head.
 
 set(WEB_OUTPUT_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web pages are written")
 set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/platform/web/page)
+
+# The scripts a page's head may hold inline (<script src="NAME" data-inline>): play_storage.js, which
+# starts reading the play directory's storage before the program's script arrives.
+set(WEB_INLINE_SCRIPTS ${WEB_PAGE_DIR}/play_storage.js)
 
 # What every page's program shares: keys, the play directory, the end text.
 add_library(web_platform STATIC src/platform/web/web_keys.cpp src/platform/web/web_key_queue.cpp
                                 src/platform/web/web_play_directory.cpp src/platform/web/web_program_end.cpp)
 target_include_directories(web_platform PUBLIC src)
 
-add_library(webhost STATIC src/platform/web/web_host.cpp src/platform/web/keypad_keys.cpp
-                           src/platform/web/web_resume_offer.cpp)
+add_library(webhost STATIC src/platform/web/web_host.cpp src/platform/web/key_poll_pacer.cpp
+                           src/platform/web/keypad_keys.cpp src/platform/web/web_resume_offer.cpp)
 target_link_libraries(webhost PUBLIC graphics web_platform)
 
 set(WEB_LINK_OPTIONS
@@ -44,11 +49,21 @@ function(web_page target)
   set(copied)
   foreach(file ${PAGE_FILES})
     get_filename_component(name ${file} NAME)
-    add_custom_command(
-      OUTPUT ${WEB_OUTPUT_DIR}/${name}
-      COMMAND ${CMAKE_COMMAND} -E copy ${file} ${WEB_OUTPUT_DIR}/${name}
-      DEPENDS ${file}
-      VERBATIM)
+    if(name MATCHES "\\.html$")
+      # The page with its head's scripts inlined (web_inline_scripts.cmake).
+      add_custom_command(
+        OUTPUT ${WEB_OUTPUT_DIR}/${name}
+        COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${WEB_OUTPUT_DIR}/${name} -DSCRIPTS=${WEB_PAGE_DIR} -P
+                ${CMAKE_SOURCE_DIR}/cmake/web_inline_scripts.cmake
+        DEPENDS ${file} ${WEB_INLINE_SCRIPTS} ${CMAKE_SOURCE_DIR}/cmake/web_inline_scripts.cmake
+        VERBATIM)
+    else()
+      add_custom_command(
+        OUTPUT ${WEB_OUTPUT_DIR}/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${file} ${WEB_OUTPUT_DIR}/${name}
+        DEPENDS ${file}
+        VERBATIM)
+    endif()
     list(APPEND copied ${WEB_OUTPUT_DIR}/${name})
   endforeach()
   add_custom_target(${target}_page ALL DEPENDS ${copied})

@@ -94,7 +94,8 @@ const fingerSized = (page, selector, scrolled = false) => page.$$eval(selector, 
     }), scrolled);
 
 // The screen under the keypad in portrait, beside it in landscape, at its full width or height; the view
-// drawn at the device's pixels (sharp); keys and the bar's buttons finger-sized and on the screen.
+// enlarged by whole factors to at least the device's pixels (sharp; the browser shows it smoothly down to
+// them); keys and the bar's buttons finger-sized and on the screen.
 async function checkLayout(page, orientation) {
   const boxes = await page.evaluate(() => {
     const box = id => document.getElementById(id).getBoundingClientRect().toJSON();
@@ -108,10 +109,10 @@ async function checkLayout(page, orientation) {
       ? view.top === 0 && view.width === boxes.width && keypad.top >= view.bottom - 0.5 && keypad.bottom <= tools.top + 0.5
       : view.left === 0 && view.height >= 0.85 * (boxes.height - tools.height) && keypad.left >= view.right - 0.5 &&
         keypad.right <= boxes.width + 0.5 && keypad.bottom <= tools.top + 0.5;
-  const sharp = boxes.pixels[0] === Math.round(view.width * boxes.ratio) &&
-                boxes.pixels[1] === Math.round(view.height * boxes.ratio);
+  const sharp = boxes.pixels[0] === 640 * Math.ceil(view.width * boxes.ratio / 640) &&
+                boxes.pixels[1] === 350 * Math.ceil(view.height * boxes.ratio / 350);
   await check(aspect && placed && sharp, `${orientation}: the screen at 4:3 ${orientation === 'portrait' ? 'over' :
-              'beside'} the keypad, drawn at the device's pixels (${JSON.stringify(boxes)})`);
+              'beside'} the keypad, enlarged to the device's pixels (${JSON.stringify(boxes)})`);
   await check(await fingerSized(page, '#keypad-answer button, #keypad-more-toggle, #tools button:not([hidden]), #tools a'),
               `${orientation}: the keys and the bar's buttons are at least 44 x 44 and on the screen`);
   // Every other key one tap away, as large.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/game_state.h"
+#include "platform/web/key_poll_pacer.h"
 #include "platform/web/keypad_keys.h"
 #include "platform/web/web_key_queue.h"
 #include "screen/graphics/framebuffer.h"
@@ -16,11 +17,20 @@ namespace {
 
 using Clock = DelayPacer::Clock;
 
-// KeyPressed with no key waiting sleeps this long unless a key comes first, which ends the sleep at once.
-// Each wake-up unwinds and rewinds the stack and costs the page about half a millisecond: a loop that tests
-// for a key twice a second stays near the CPU of a page that only awaits a key.
-constexpr double kKeyPressedYieldMs = 500;
+// KeyPressed with no key waiting sleeps unless a key comes first, which ends the sleep at once: half a
+// second, and in a loop that only tests for a key ever longer, up to 8 s. Each wake-up unwinds and
+// rewinds the stack and costs the page about a millisecond, so such a loop soon costs no more than a page
+// that only awaits a key.
+constexpr unsigned kKeyPressedFirstSleepMs = 500;
+constexpr unsigned kKeyPressedLongestSleepMs = 8000;
 
+// The time of day from the page's clock: the C library's localtime reads the time zone first, a few
+// milliseconds before the first frame.
+EM_JS(int, web_time_of_day_hundredths, (), {
+  const now = new Date();
+  return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 100 +
+         Math.floor(now.getMilliseconds() / 10);
+});
 EM_JS(int, web_open_screen, (), { return Module.openScreen() ? 1 : 0; });
 EM_JS(void, web_close_screen, (), { Module.closeScreen(); });
 EM_JS(void, web_show_pixels, (const std::uint8_t* rgba, int width, int height),
@@ -46,6 +56,7 @@ class WebHost : public Host {
   }
 
   std::uint8_t ReadKey() override {
+    keyPolls_.Restart();
     PresentIfChanged();
     while (!WaitForWebKey(-1)) {
     }
@@ -53,26 +64,35 @@ class WebHost : public Host {
   }
 
   bool KeyPressed() override {
-    PresentIfChanged();
-    return WebKeyWaiting() || WaitForWebKey(kKeyPressedYieldMs);
+    if (PresentIfChanged()) keyPolls_.Restart();
+    return WebKeyWaiting() || WaitForWebKey(keyPolls_.NextSleepMs());
   }
 
   bool KeyWithin(unsigned ms) override {
+    keyPolls_.Restart();
     PresentIfChanged();
     return WebKeyWaiting() || WaitForWebKey(ms);
   }
 
   void Delay(unsigned ms) override {
+    keyPolls_.Restart();
     const auto deadline = pacer_.Deadline(ms);
     PresentIfChanged();
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left > 0) emscripten_sleep(static_cast<unsigned>(left));
   }
 
-  void Sound(unsigned hertz) override { web_start_tone(static_cast<int>(hertz)); }
-  void NoSound() override { web_stop_tone(); }
+  void Sound(unsigned hertz) override {
+    keyPolls_.Restart();
+    web_start_tone(static_cast<int>(hertz));
+  }
 
-  std::uint32_t TimeOfDaySeed() override { return TimeOfDayHundredths(); }
+  void NoSound() override {
+    keyPolls_.Restart();
+    web_stop_tone();
+  }
+
+  std::uint32_t TimeOfDaySeed() override { return static_cast<std::uint32_t>(web_time_of_day_hundredths()); }
 
   // The keypad shows the keys of the last question asked of the people; a KeyPressed loop asks again at
   // every poll, which changes nothing.
@@ -84,27 +104,30 @@ class WebHost : public Host {
   }
 
  private:
-  void PresentIfChanged() {
+  // Shows the screen when it changed since it was last shown; true when it did.
+  bool PresentIfChanged() {
     const Framebuffer& screen = Screen();
-    if (!open_ || (!needPresent_ && screen.changes == presentedChanges_)) return;
-    for (std::size_t i = 0; i < screen.pixels.size(); ++i) {
-      const std::uint32_t rgb = ShownColor(screen, screen.pixels[i]);
-      rgba_[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
-      rgba_[4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
-      rgba_[4 * i + 2] = static_cast<std::uint8_t>(rgb);
-      rgba_[4 * i + 3] = 255;
+    if (!open_ || (!needPresent_ && screen.changes == presentedChanges_)) return false;
+    // Each of the 16 colours as the four bytes R, G, B, A in memory (WebAssembly is little-endian).
+    std::array<std::uint32_t, 16> shown{};
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+      const std::uint32_t rgb = ShownColor(screen, static_cast<std::uint8_t>(index));
+      shown[index] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | rgb >> 16;
     }
-    web_show_pixels(rgba_.data(), kScreenWidth, kScreenHeight);
+    for (std::size_t i = 0; i < screen.pixels.size(); ++i) rgba_[i] = shown[screen.pixels[i] & 15];
+    web_show_pixels(reinterpret_cast<const std::uint8_t*>(rgba_.data()), kScreenWidth, kScreenHeight);
     presentedChanges_ = screen.changes;
     needPresent_ = false;
+    return true;
   }
 
   bool open_ = false;
   bool needPresent_ = true;
   std::uint64_t presentedChanges_ = 0;
   DelayPacer pacer_;
+  KeyPollPacer keyPolls_{kKeyPressedFirstSleepMs, kKeyPressedLongestSleepMs};
   std::string shownKeys_;
-  std::array<std::uint8_t, 4 * kScreenWidth * kScreenHeight> rgba_{};
+  std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
 };
 
 }  // namespace

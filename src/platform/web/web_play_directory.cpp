@@ -11,6 +11,15 @@ namespace {
 constexpr const char* kDeliveredStreets = "/delivered/STREETS.DAT";
 constexpr const char* kPlayDirectory = "/play";
 
+// One read and one write of emscripten's file system: std::filesystem::copy_file makes some twenty calls
+// into it, which cost a few milliseconds before the first frame.
+EM_JS(void, web_copy_file, (const char* from, const char* to), {
+  try {
+    FS.writeFile(UTF8ToString(to), FS.readFile(UTF8ToString(from)));
+  } catch (error) {
+    console.error('Copying ' + UTF8ToString(from) + ' failed:', error);
+  }
+});
 EM_JS(void, web_play_directory_loaded, (), { Module.playDirectoryLoaded(); });
 EM_JS(int, web_streets_kept_unloaded, (),
       { return Module.unloadedPlayEntries().includes('STREETS.DAT') ? 1 : 0; });
@@ -27,7 +36,7 @@ void EnterPlayDirectory() {
   // A STREETS.DAT kept in the browser that could not be loaded is not replaced: the program's read error
   // says so, and the page names it.
   if (!std::filesystem::exists(play / "STREETS.DAT", error) && web_streets_kept_unloaded() == 0) {
-    std::filesystem::copy_file(kDeliveredStreets, play / "STREETS.DAT", error);
+    web_copy_file(kDeliveredStreets, (play / "STREETS.DAT").c_str());
   }
   std::filesystem::current_path(play, error);
   // The delivered STREETS.DAT counts as stored: it goes to IndexedDB only once it is changed.

@@ -4,123 +4,25 @@
 // pre#end-text and button#start-again; its program calls EnterPlayDirectory (web_play_directory.h)
 // first, reads keys through web_key_queue.h and ends with ShowProgramEnd (web_program_end.h).
 
-// /play lives in IndexedDB, in the database "propertygame" (emscripten's IDBFS record format, keys the
-// files' paths: /play/GAME7.pty). It is loaded before main, all of it: an entry that cannot be loaded (a
-// file under a missing folder, a damaged record) is left as it is and named on the page, one whose key
-// leaves /play is ignored, and temporary files of a tab closed in the middle of a save are removed.
+// /play lives in IndexedDB; play_storage.js, inline in the page's head, reads it. It is loaded before main,
+// all of it: an entry that cannot be loaded (a file under a missing folder, a damaged record) is left as it
+// is and named on the page, one whose key leaves /play is ignored, and temporary files of a tab closed in
+// the middle of a save are removed.
 // Writing it back does not mirror the whole folder as IDBFS would, which would undo what other pages of
 // the site (another tab, the editor) stored meanwhile: it stores the files this page changed since it
 // loaded or last stored them, and deletes those it removed, in one transaction that is all or nothing. A
 // page may give a path a merge (Module.storeMerges: the bytes as loaded, as stored now, as written here ->
 // the bytes to store), applied in that transaction. Without IndexedDB the files stay in memory and saves
 // fail with an error number.
-const kPlay = '/play';
-const kPlayDatabase = 'propertygame';
-const kOldPlayDatabase = '/play';  // the database of the first versions, whose files are taken over once
-const kPageStore = 'page';         // what the page keeps about the database itself
 const play = {
   mount: null,
   db: null,
+  opened: null,       // a promise of the database (or null) once play_storage.js has read the entries
   known: new Map(),   // path -> the timestamp IndexedDB has from this page
   loaded: new Map(),  // path -> its bytes as loaded, for the paths of Module.storeMerges
   unloaded: [],       // names (below /play) of the entries that could not be loaded
 };
 Module.storeMerges = Module.storeMerges || {};
-
-const isTemporaryName = name => name.startsWith('.save-') || name.startsWith('.upload-');
-
-// The name below /play that a key of the database stands for, or null when it stands for none.
-function playNameOf(key) {
-  if (typeof key !== 'string' || !key.startsWith(kPlay + '/')) return null;
-  const name = key.slice(kPlay.length + 1);
-  const parts = name.split('/');
-  return parts.every(part => part !== '' && part !== '.' && part !== '..' && !part.includes('\0')) ? name : null;
-}
-
-const requestDone = request => new Promise((resolve, reject) => {
-  request.onsuccess = () => resolve(request.result);
-  request.onerror = event => {
-    event.preventDefault();
-    reject(request.error);
-  };
-});
-
-const transactionDone = transaction => new Promise((resolve, reject) => {
-  transaction.oncomplete = () => resolve();
-  transaction.onabort = () => reject(transaction.error || new Error('IndexedDB aborted the transaction'));
-});
-
-function openPlayDatabase() {
-  const request = indexedDB.open(kPlayDatabase, IDBFS.DB_VERSION);
-  request.onupgradeneeded = () => {
-    const db = request.result;
-    if (!db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
-      db.createObjectStore(IDBFS.DB_STORE_NAME).createIndex('timestamp', 'timestamp', {unique: false});
-    }
-    if (!db.objectStoreNames.contains(kPageStore)) db.createObjectStore(kPageStore);
-  };
-  return requestDone(request);
-}
-
-// The database of that name when it exists (none is created), else null.
-function openExistingDatabase(name) {
-  return new Promise(resolve => {
-    const request = indexedDB.open(name);
-    request.onupgradeneeded = () => request.transaction.abort();
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = event => {
-      event.preventDefault();
-      resolve(null);
-    };
-  });
-}
-
-// Takes over the files of the first versions' database once: those this database does not hold yet. The
-// old database stays as it is.
-async function takeOverOldFiles(db) {
-  const marker = 'took over ' + kOldPlayDatabase;
-  if (await requestDone(db.transaction(kPageStore).objectStore(kPageStore).get(marker))) return;
-  const old = await openExistingDatabase(kOldPlayDatabase);
-  let entries = [];
-  if (old && old.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
-    const store = old.transaction(IDBFS.DB_STORE_NAME).objectStore(IDBFS.DB_STORE_NAME);
-    const [keys, values] = await Promise.all([requestDone(store.getAllKeys()), requestDone(store.getAll())]);
-    entries = keys.map((key, i) => [key, values[i]]).filter(([key]) => playNameOf(key) !== null);
-  }
-  if (old) old.close();
-  const transaction = db.transaction([IDBFS.DB_STORE_NAME, kPageStore], 'readwrite');
-  const files = transaction.objectStore(IDBFS.DB_STORE_NAME);
-  for (const entry of entries) {
-    files.add(entry[1], entry[0]).onerror = event => {
-      event.preventDefault();  // this database has its own file of that name
-      event.stopPropagation();
-    };
-  }
-  transaction.objectStore(kPageStore).put(new Date(), marker);
-  await transactionDone(transaction);
-}
-
-// Every entry of the play directory, in one transaction that also removes the stray temporary files.
-async function readPlayEntries(db) {
-  const transaction = db.transaction(IDBFS.DB_STORE_NAME, 'readwrite');
-  const entries = [];
-  const cursorRequest = transaction.objectStore(IDBFS.DB_STORE_NAME).openCursor();
-  cursorRequest.onsuccess = () => {
-    const cursor = cursorRequest.result;
-    if (!cursor) return;
-    const name = playNameOf(cursor.key);
-    if (name === null) {
-      console.warn('An entry outside the play directory is ignored:', cursor.key);
-    } else if (isTemporaryName(name.split('/').pop())) {
-      cursor.delete();
-    } else {
-      entries.push([cursor.key, cursor.value]);
-    }
-    cursor.continue();
-  };
-  await transactionDone(transaction);
-  return entries;
-}
 
 // Puts one entry into /play; throws when it cannot.
 function loadPlayEntry(path, entry) {
@@ -137,12 +39,12 @@ function loadPlayEntry(path, entry) {
   FS.utime(path, time, time);
 }
 
+// Puts the entries that play_storage.js read into /play; throws when they could not be read. The database
+// of a first visit may still be opening then: play.opened resolves once it is open (to null when it
+// cannot be used).
 async function loadPlayDirectory() {
-  const db = await openPlayDatabase();
-  // Tried again at the next start when it fails.
-  await takeOverOldFiles(db).catch(error => console.error('Taking over the files of "/play" failed:', error));
-  const entries = await readPlayEntries(db);
-  entries.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));  // folders before what they hold
+  if (typeof playStorageRead === 'undefined') throw new Error('the page has no play_storage.js');
+  const {opened, entries} = await playStorageRead;
   // (No destructuring in for-of loops: the build's minifier of emscripten 3.1.6 breaks them.)
   for (const pair of entries) {
     const path = pair[0];
@@ -153,8 +55,15 @@ async function loadPlayDirectory() {
       play.unloaded.push(playNameOf(path));
     }
   }
-  play.db = db;
+  play.opened = opened.then(db => (play.db = db), error => {
+    // Nothing is written back then: a save fails.
+    console.error('Opening the files kept in the browser failed:', error);
+    return null;
+  });
 }
+
+// The database once it is open, or null when it cannot be used.
+const playDatabase = async () => play.db || (play.opened ? await play.opened : null);
 
 // Names the entries that could not be loaded above the page, once the page is there.
 function showUnloadedEntries() {
@@ -193,7 +102,7 @@ Module.playDirectoryLoaded = () => {
 // Puts back into /play what the storage holds for the paths (after a failed store), so that the page shows
 // what is kept.
 async function restoreFromStorage(paths) {
-  const store = play.db.transaction(IDBFS.DB_STORE_NAME).objectStore(IDBFS.DB_STORE_NAME);
+  const store = play.db.transaction(kFileStore).objectStore(kFileStore);
   const entries = await Promise.all(paths.map(path => requestDone(store.get(path))));
   paths.forEach((path, i) => {
     const here = FS.analyzePath(path);
@@ -222,14 +131,17 @@ function playChanges() {
 function storePlayChanges(callback) {
   const {local, changed, removed} = playChanges();
   if (changed.length === 0 && removed.length === 0) return callback(null);
-  if (!play.db) return callback(new Error('the files kept in the browser are not loaded'));
+  if (!play.db) {
+    if (!play.opened) return callback(new Error('the files kept in the browser are not loaded'));
+    return play.opened.then(db => (db ? storePlayChanges(callback) : callback(new Error('the browser\'s storage cannot be used'))));
+  }
   let transaction;
   try {
-    transaction = play.db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+    transaction = play.db.transaction([kFileStore], 'readwrite');
   } catch (e) {
     return callback(e);
   }
-  const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+  const store = transaction.objectStore(kFileStore);
   let failure = null;
   const fail = e => {
     if (failure) return;
@@ -280,7 +192,7 @@ function storePlayChanges(callback) {
 }
 
 // Loaded from preInit, which runs once the script has been read, while the program is still fetched and
-// compiled (preRun would wait for it).
+// compiled (preRun would wait for it); play_storage.js began reading the storage before.
 Module.preInit = Module.preInit || [];
 Module.preInit.push(() => {
   FS.mkdir(kPlay);
@@ -329,11 +241,11 @@ Module.persistFiles = ({restoreOnFailure = false} = {}) => new Promise(resolve =
 
 // Removes the entry (below /play) and all it holds from the storage and from /play; resolves to null or
 // the error.
-Module.deleteStoredEntry = name => new Promise(resolve => {
+Module.deleteStoredEntry = name => playDatabase().then(db => new Promise(resolve => {
   const path = kPlay + '/' + name;
-  if (!play.db) return resolve(new Error('the files kept in the browser are not loaded'));
-  const transaction = play.db.transaction(IDBFS.DB_STORE_NAME, 'readwrite');
-  const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+  if (!db) return resolve(new Error('the files kept in the browser are not loaded'));
+  const transaction = db.transaction(kFileStore, 'readwrite');
+  const store = transaction.objectStore(kFileStore);
   store.delete(path);
   store.delete(IDBKeyRange.bound(path + '/', path + '/\uffff'));
   transactionDone(transaction).then(() => {
@@ -353,7 +265,7 @@ Module.deleteStoredEntry = name => new Promise(resolve => {
     showUnloadedEntries();
     resolve(null);
   }, resolve);
-});
+}));
 
 // What the program prints is shown at its end.
 Module.printed = [];
@@ -418,32 +330,23 @@ document.addEventListener('keydown', event => {
 });
 
 // canvas#screen on canvas#view at 4:3, as the native window shows it, on the pages of both programs:
-// enlarged by whole factors without smoothing to at least the view's size in real pixels, then smoothly
-// down to it, so that pixels stay sharp and even.
-const enlarged = document.createElement('canvas');
+// enlarged by whole factors without smoothing to at least the view's size in real pixels, and shown
+// smoothly down to that size by the browser (the view's size is its style's), so that pixels stay sharp
+// and even.
 function drawView() {
   const screen = document.getElementById('screen');
   const view = document.getElementById('view');
   const box = view.getBoundingClientRect();
-  const width = Math.max(1, Math.round(box.width * (window.devicePixelRatio || 1)));
-  const height = Math.max(1, Math.round(box.height * (window.devicePixelRatio || 1)));
-  if (view.width !== width || view.height !== height) {
-    view.width = width;
-    view.height = height;
+  const scale = window.devicePixelRatio || 1;
+  const across = Math.max(1, Math.ceil(box.width * scale / screen.width));
+  const down = Math.max(1, Math.ceil(box.height * scale / screen.height));
+  if (view.width !== screen.width * across || view.height !== screen.height * down) {
+    view.width = screen.width * across;
+    view.height = screen.height * down;
   }
-  const across = Math.max(1, Math.ceil(width / screen.width));
-  const down = Math.max(1, Math.ceil(height / screen.height));
-  if (enlarged.width !== screen.width * across || enlarged.height !== screen.height * down) {
-    enlarged.width = screen.width * across;
-    enlarged.height = screen.height * down;
-  }
-  const big = enlarged.getContext('2d', {alpha: false});
-  big.imageSmoothingEnabled = false;
-  big.drawImage(screen, 0, 0, enlarged.width, enlarged.height);
   const shown = view.getContext('2d', {alpha: false});
-  shown.imageSmoothingEnabled = true;
-  shown.imageSmoothingQuality = 'high';
-  shown.drawImage(enlarged, 0, 0, width, height);
+  shown.imageSmoothingEnabled = false;
+  shown.drawImage(screen, 0, 0, view.width, view.height);
 }
 window.addEventListener('resize', drawView);
 
