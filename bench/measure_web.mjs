@@ -2,7 +2,8 @@
 // (bench/bare_page: a 640 x 350 canvas, -sASYNCIFY, each key awaited on a promise of the keydown event)
 // measured in the same run, so that every figure has that floor beside it: the transfer size of the .wasm
 // and .js (gzip -9), the time from navigation to the first frame on the canvas (cold loads, each in a
-// fresh browser), and the CPU while the page waits for a key at the setup menu and at the winner's
+// fresh browser; beside the bare page's also that of the bare page with storage, storage.html, which
+// first asks IndexedDB for the site's databases, as a page that shows stored files must), and the CPU while the page waits for a key at the setup menu and at the winner's
 // announcement (a one-player game after its round), from 10 s after the wait began. CPU is counted three
 // ways: the page's main thread (Chromium's TaskDuration), the renderer processes with all their threads
 // (compositor, audio, thread pool) and the whole browser (every process of it, the GPU and audio services
@@ -184,6 +185,7 @@ const {server, url} = await serve(pageDirectory);
 const {server: bareServer, url: bareUrl} = await serve(bareDirectory);
 const firstFrames = [];
 const bareFirstFrames = [];
+const storageFirstFrames = [];
 const cpu = {bare: [], waiting: [], blinking: [], winner: []};
 try {
   for (let run = 0; run < runs; ++run) {
@@ -192,6 +194,12 @@ try {
       const {session, firstFrame} = await load(browser, bareUrl);
       bareFirstFrames.push(firstFrame);
       cpu.bare.push(await cpuOver(browser, session));
+    } finally {
+      await browser.close();
+    }
+    browser = await launchBrowser(browserSwitches);
+    try {
+      storageFirstFrames.push((await load(browser, bareUrl + 'storage.html')).firstFrame);
     } finally {
       await browser.close();
     }
@@ -222,9 +230,11 @@ try {
 }
 
 const list = values => values.map(v => v.toFixed(0)).join(', ');
+const times = floors => (median(firstFrames) / median(floors)).toFixed(2);
 console.log(`navigation to the first frame: median ${median(firstFrames).toFixed(0)} ms (${list(firstFrames)}); ` +
-            `the bare page ${median(bareFirstFrames).toFixed(0)} ms (${list(bareFirstFrames)}); ` +
-            `${(median(firstFrames) / median(bareFirstFrames)).toFixed(2)} times the bare page's`);
+            `the bare page ${median(bareFirstFrames).toFixed(0)} ms (${list(bareFirstFrames)}), with storage ` +
+            `${median(storageFirstFrames).toFixed(0)} ms (${list(storageFirstFrames)}); ${times(bareFirstFrames)} ` +
+            `times the bare page's, ${times(storageFirstFrames)} times the bare page's with storage`);
 
 const floor = median(cpu.bare.map(c => c.renderer));
 console.log(`CPU over ${idleSeconds} s, % of a core, median (each run): the main thread's tasks, the renderer ` +

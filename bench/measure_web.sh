@@ -10,6 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 (cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web >/dev/null)
 mkdir -p "$root/build/web-bare"
-NODE_PATH=/usr/share/nodejs emcc -O3 -sASYNCIFY -sENVIRONMENT=web "$root/bench/bare_page/bare_page.c" -o "$root/build/web-bare/bare_page.js"
-cp "$root/bench/bare_page/index.html" "$root/build/web-bare/"
+NODE_PATH=/usr/share/nodejs emcc -O3 -sASYNCIFY -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency \
+  "$root/bench/bare_page/bare_page.c" -o "$root/build/web-bare/bare_page.js"
+cp "$root/bench/bare_page/index.html" "$root/bench/bare_page/storage.html" "$root/build/web-bare/"
 exec node "$root/bench/measure_web.mjs" "$@"
