@@ -19,8 +19,9 @@ class Host {
   // Waits for the next key byte (a key without a character gives 0, then its scan code).
   // The screen is brought up to date first.
   virtual std::uint8_t ReadKey() = 0;
-  // True while a key byte is waiting. When none is, it first sleeps until one comes, at most half a second
-  // (the window a quarter): a loop testing for a key costs next to nothing and sees the key at once.
+  // True while a key byte is waiting. When none is, it first sleeps until one comes, at most a quarter of a
+  // second in the window, half a second in the page and longer there while the loop only tests for a key:
+  // a loop testing for a key costs next to nothing and sees the key at once.
   virtual bool KeyPressed() = 0;
   // Waits until a key byte is waiting, at most the given time, without taking it; true when one is. The
   // screen is brought up to date first.
