@@ -11,8 +11,9 @@ namespace {
 constexpr const char* kDeliveredStreets = "/delivered/STREETS.DAT";
 constexpr const char* kPlayDirectory = "/play";
 
-// One read and one write of emscripten's file system: std::filesystem::copy_file makes some twenty calls
-// into it, which cost a few milliseconds before the first frame.
+// One read and one write of emscripten's file system. std::filesystem::copy_file copies through libc++'s
+// file streams here, which made up more than half of each program's .wasm and took milliseconds before
+// the first frame.
 EM_JS(void, web_copy_file, (const char* from, const char* to), {
   try {
     FS.writeFile(UTF8ToString(to), FS.readFile(UTF8ToString(from)));

@@ -1,5 +1,5 @@
-// The play directory's storage, shared by the game's and the editor's pages: a classic script in the head
-// of each page, before its program, so that the database opens and the entries of /play are read while
+// The play directory's storage, shared by the game's and the editor's pages: the build puts this script
+// inline in the head of each page, so that the database opens and the entries of /play are read while
 // the program is still fetched, compiled and started (web_page.js puts them into /play before main).
 // /play lives in IndexedDB, in the database "propertygame", in emscripten's IDBFS record format (the keys
 // the files' paths: /play/GAME7.pty).
