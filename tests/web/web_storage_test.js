@@ -304,6 +304,59 @@ try {
         (await listed(page, 'odd-entries')).length === 0 && !(await page.$('#unloaded-files')),
         'STREETS.DAT is the delivered one, no longer named as not loaded');
 
+  // A first visit (a fresh browser): the program starts before its database is made, and what is stored
+  // meanwhile waits for it. The page's opening of the database is held until the first store begins.
+  const firstVisit = await launchBrowser();
+  try {
+    const fresh = (await firstVisit.pages())[0];
+    fresh.on('pageerror', error => errors.push(error.message));
+    await fresh.evaluateOnNewDocument(() => {
+      const open = indexedDB.open.bind(indexedDB);
+      let release;
+      const released = new Promise(resolve => {
+        release = resolve;
+      });
+      window.releaseDatabaseOpen = release;
+      indexedDB.open = (...args) => {
+        const handlers = {};
+        let request = null;
+        released.then(() => {
+          request = open(...args);
+          Object.assign(request, handlers);
+        });
+        const held = {};
+        for (const name of ['onsuccess', 'onerror', 'onupgradeneeded', 'onblocked']) {
+          Object.defineProperty(held, name, {set: handler => {
+            handlers[name] = handler;
+            if (request) request[name] = handler;
+          }});
+        }
+        for (const name of ['result', 'error', 'transaction', 'readyState']) {
+          Object.defineProperty(held, name, {get: () => request[name]});
+        }
+        return held;
+      };
+    });
+    check(await openGame(fresh, url), 'a first visit shows its first frame while its database is not open yet');
+    await fresh.evaluate(() => {
+      const persist = Module.persistFiles;
+      Module.persistFiles = options => {
+        const stored = persist(options);
+        window.releaseDatabaseOpen();
+        return stored;
+      };
+    });
+    await fresh.click('#files-open');
+    const upload5 = path.join(work, 'GAME5.pty');
+    fs.writeFileSync(upload5, game7);
+    const report = await upload(fresh, upload5);
+    const stored5 = await storedFile(fresh, 'GAME5.pty');
+    check(report.includes('GAME5.pty stored') && stored5 && Buffer.from(stored5).equals(game7),
+          `an upload before the database is open is stored once it is ("${report}")`);
+  } finally {
+    await firstVisit.close();
+  }
+
   check(errors.length === 0, `no script errors on the pages ${errors.join('; ')}`);
 } finally {
   await browser.close();
