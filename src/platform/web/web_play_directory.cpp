@@ -2,14 +2,14 @@
 
 #include <emscripten.h>
 #include <sys/stat.h>
-
-#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
 // Where web.cmake embeds the repository's STREETS.DAT, and where the page keeps its files.
 constexpr const char* kDeliveredStreets = "/delivered/STREETS.DAT";
 constexpr const char* kPlayDirectory = "/play";
+constexpr const char* kPlayStreets = "/play/STREETS.DAT";
 
 // One read and one write of emscripten's file system. std::filesystem::copy_file copies through libc++'s
 // file streams here, which made up more than half of each program's .wasm and took milliseconds before
@@ -32,14 +32,13 @@ void EnterPlayDirectory() {
   // Emscripten starts with the umask 0777, which gives new files no permissions: a saved game would come
   // back from IndexedDB unreadable.
   ::umask(022);
-  std::error_code error;
-  const std::filesystem::path play(kPlayDirectory);
   // A STREETS.DAT kept in the browser that could not be loaded is not replaced: the program's read error
   // says so, and the page names it.
-  if (!std::filesystem::exists(play / "STREETS.DAT", error) && web_streets_kept_unloaded() == 0) {
-    web_copy_file(kDeliveredStreets, (play / "STREETS.DAT").c_str());
+  struct stat streets {};
+  if (::stat(kPlayStreets, &streets) != 0 && web_streets_kept_unloaded() == 0) {
+    web_copy_file(kDeliveredStreets, kPlayStreets);
   }
-  std::filesystem::current_path(play, error);
+  ::chdir(kPlayDirectory);
   // The delivered STREETS.DAT counts as stored: it goes to IndexedDB only once it is changed.
   web_play_directory_loaded();
 }
