@@ -109,8 +109,8 @@ async function checkLayout(page, orientation) {
       ? view.top === 0 && view.width === boxes.width && keypad.top >= view.bottom - 0.5 && keypad.bottom <= tools.top + 0.5
       : view.left === 0 && view.height >= 0.85 * (boxes.height - tools.height) && keypad.left >= view.right - 0.5 &&
         keypad.right <= boxes.width + 0.5 && keypad.bottom <= tools.top + 0.5;
-  const sharp = boxes.pixels[0] === 640 * Math.ceil(view.width * boxes.ratio / 640) &&
-                boxes.pixels[1] === 350 * Math.ceil(view.height * boxes.ratio / 350);
+  const sharp = boxes.pixels[0] === 640 * Math.ceil(Math.round(view.width * boxes.ratio) / 640) &&
+                boxes.pixels[1] === 350 * Math.ceil(Math.round(view.height * boxes.ratio) / 350);
   await check(aspect && placed && sharp, `${orientation}: the screen at 4:3 ${orientation === 'portrait' ? 'over' :
               'beside'} the keypad, enlarged to the device's pixels (${JSON.stringify(boxes)})`);
   await check(await fingerSized(page, '#keypad-answer button, #keypad-more-toggle, #tools button:not([hidden]), #tools a'),

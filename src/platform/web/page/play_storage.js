@@ -130,7 +130,8 @@ const playStorageRead = (async () => {
   const listed = await listedDatabases();
   const opened = openPlayStorage();
   opened.catch(() => {});  // web_page.js reports the failure
-  if (listed && !listed.includes(kPlayDatabase) && !listed.includes(kOldPlayDatabase)) return {opened, entries: []};
+  const firstVisit = listed && !listed.includes(kPlayDatabase) && !listed.includes(kOldPlayDatabase);
+  if (firstVisit) return {opened, entries: []};
   const entries = await readPlayEntries(await opened);
   entries.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
   return {opened, entries};

@@ -133,7 +133,8 @@ function storePlayChanges(callback) {
   if (changed.length === 0 && removed.length === 0) return callback(null);
   if (!play.db) {
     if (!play.opened) return callback(new Error('the files kept in the browser are not loaded'));
-    return play.opened.then(db => (db ? storePlayChanges(callback) : callback(new Error('the browser\'s storage cannot be used'))));
+    const unusable = new Error('the browser\'s storage cannot be used');
+    return play.opened.then(db => (db ? storePlayChanges(callback) : callback(unusable)));
   }
   let transaction;
   try {
@@ -337,9 +338,10 @@ function drawView() {
   const screen = document.getElementById('screen');
   const view = document.getElementById('view');
   const box = view.getBoundingClientRect();
-  const scale = window.devicePixelRatio || 1;
-  const across = Math.max(1, Math.ceil(box.width * scale / screen.width));
-  const down = Math.max(1, Math.ceil(box.height * scale / screen.height));
+  const width = Math.round(box.width * (window.devicePixelRatio || 1));
+  const height = Math.round(box.height * (window.devicePixelRatio || 1));
+  const across = Math.max(1, Math.ceil(width / screen.width));
+  const down = Math.max(1, Math.ceil(height / screen.height));
   if (view.width !== screen.width * across || view.height !== screen.height * down) {
     view.width = screen.width * across;
     view.height = screen.height * down;
