@@ -3,8 +3,9 @@
 // measured in the same run, so that every figure has that floor beside it: the transfer size of the .wasm
 // and .js (gzip -9), the time from navigation to the first frame on the canvas (cold loads, each in a
 // fresh browser; beside the bare page's also that of the bare page with storage, storage.html, which
-// first asks IndexedDB for the site's databases, as a page that shows stored files must), and the CPU while the page waits for a key at the setup menu and at the winner's
-// announcement (a one-player game after its round), from 10 s after the wait began. CPU is counted three
+// first asks IndexedDB for the site's databases, as a page that shows stored files must), and the CPU
+// while the page waits for a key at the setup menu and at the winner's announcement (a one-player game
+// after its round), from 10 s after the wait began. CPU is counted three
 // ways: the page's main thread (Chromium's TaskDuration), the renderer processes with all their threads
 // (compositor, audio, thread pool) and the whole browser (every process of it, the GPU and audio services
 // included), the last two from /proc's schedstat of every thread.
