@@ -357,6 +357,19 @@ try {
     await firstVisit.close();
   }
 
+  // The stored files read before the program's memory exists (its compiling held until then, as a page
+  // served from the service worker may have them): they are loaded all the same.
+  const early = await browser.newPage();
+  early.on('pageerror', error => errors.push(error.message));
+  await early.evaluateOnNewDocument(() => {
+    const instantiate = WebAssembly.instantiateStreaming;
+    WebAssembly.instantiateStreaming = (...args) =>
+      playStorageRead.then(() => new Promise(resolve => setTimeout(resolve))).then(() => instantiate(...args));
+  });
+  check(await openGame(early, local) && !(await early.$('#unloaded-files')),
+        'the stored files read before the program\'s memory exists are loaded');
+  await early.close();
+
   check(errors.length === 0, `no script errors on the pages ${errors.join('; ')}`);
 } finally {
   await browser.close();

@@ -192,10 +192,10 @@ function storePlayChanges(callback) {
   }
 }
 
-// Loaded from preInit, which runs once the script has been read, while the program is still fetched and
-// compiled (preRun would wait for it); play_storage.js began reading the storage before.
-Module.preInit = Module.preInit || [];
-Module.preInit.push(() => {
+// /play is put in place before main, from preRun: file data can be written only once the program's memory
+// exists, and play_storage.js has been reading the storage since the page's head was read.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(() => {
   FS.mkdir(kPlay);
   play.mount = FS.mount(IDBFS, {}, kPlay).mount;
   // Both FS.syncfs and emscripten's fsync come here.
