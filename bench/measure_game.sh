@@ -8,17 +8,9 @@ game=$(cd "${BUILD_DIR:-$root/build/dev}" && pwd)/game
 runs=${1:-5}
 idle=${2:-10}
 
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$root/tests/e2e/lib/xvfb.sh"
+make_work_dir
+
 start_xvfb "$work" >&2
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }

@@ -13,18 +13,10 @@ seconds=${SOAK_SECONDS:-180}
 RANDOM=${SOAK_SEED:-1}
 [ -x "$game" ] || { echo "game is not built: $game" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source=../tests/e2e/lib/xvfb.sh
 . "$root/tests/e2e/lib/xvfb.sh"
+make_work_dir
+
 start_xvfb "$work" || exit 1
 cp "$root/assets/STREETS.DAT" "$work/"
 

@@ -8,17 +8,9 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 game=${GAME:-$root/build/dev/game}
 [ -x "$game" ] || { echo "game_random_setup: no game binary at $game" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$root/tests/e2e/lib/xvfb.sh"
+make_work_dir
+
 start_xvfb "$work"
 
 cp "$root/assets/STREETS.DAT" "$work/"

@@ -2,6 +2,20 @@
 
 game_title="Property game"
 
+# make_work_dir: sets work to a new temporary directory. At exit the game (game_pid) and Xvfb (xvfb_pid), if
+# started, are ended and the directory is removed.
+make_work_dir() {
+  work=$(mktemp -d)
+  xvfb_pid=
+  game_pid=
+  trap remove_work_dir EXIT
+}
+remove_work_dir() {
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+
 # start_xvfb DIR [WIDTHxHEIGHT]: starts Xvfb on a free display (its log in DIR) with a screen of the size
 # (default 1280x1024), exports DISPLAY, waits until it answers. Sets xvfb_pid for the caller's cleanup.
 start_xvfb() {
