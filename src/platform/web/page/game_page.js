@@ -15,8 +15,7 @@ Module.closeScreen = () => {
 Module.showPixels = (rgba, width, height) => {
   const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
   Module.screenContext.putImageData(new ImageData(pixels, width, height), 0, 0);
-  drawView();
-  if (Module.firstFrameAt === undefined) Module.firstFrameAt = performance.now();
+  showScreen();
 };
 
 // The speaker as a square wave; browsers allow sound after a user gesture, so it starts at the first key

@@ -352,6 +352,16 @@ function drawView() {
 }
 window.addEventListener('resize', drawView);
 
+// canvas#screen has a new picture: drawn on the view. The first one also lets the bar of tools be laid
+// out (page.css holds it back until then: its text, the page's only text at the start, would otherwise be
+// shaped before the program's script runs, and the first frame would wait for it).
+function showScreen() {
+  drawView();
+  if (Module.firstFrameAt !== undefined) return;
+  Module.firstFrameAt = performance.now();
+  document.documentElement.classList.add('screen-shown');
+}
+
 // The page takes the keyboard when it loads and after a click (on its buttons too, not on a text field).
 function focusScreen() {
   const screen = document.getElementById('view') || document.getElementById('screen');

@@ -40,8 +40,7 @@
   Module.showTextScreen = (image, column, row, firstRow, lastRow, colour, text) => {
     const context = document.getElementById('screen').getContext('2d');
     context.putImageData(new ImageData(new Uint8ClampedArray(image), 640, 400), 0, 0);
-    drawView();
-    if (Module.firstFrameAt === undefined) Module.firstFrameAt = performance.now();
+    showScreen();
     document.getElementById('screen-text').textContent = text;
     cursor = {column, row, firstRow, lastRow};
     const element = document.getElementById('cursor');
