@@ -18,7 +18,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
 
-import {launchBrowser, shows} from '../tests/web/browser.js';
+import {keepErrorsCheap, launchBrowser, shows} from '../tests/web/browser.js';
 import {serve} from '../scripts/serve_web.mjs';
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -140,6 +140,7 @@ async function load(browser, url) {
   const [page] = await browser.pages();
   await page.setCacheEnabled(false);
   await page.setViewport({width: 1024, height: 768});
+  await keepErrorsCheap(page);
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, {timeout: 10000});
   const firstFrame = await page.evaluate(() => Module.firstFrameAt);

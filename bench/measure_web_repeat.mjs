@@ -6,7 +6,7 @@
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {launchBrowser} from '../tests/web/browser.js';
+import {keepErrorsCheap, launchBrowser} from '../tests/web/browser.js';
 import {serve} from '../scripts/serve_web.mjs';
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -16,6 +16,7 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 async function firstFrame(browser, url, {bypassWorker = false} = {}) {
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 768});
+  await keepErrorsCheap(page);
   if (bypassWorker) await (await page.createCDPSession()).send('Network.setBypassServiceWorker', {bypass: true});
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, {timeout: 10000});

@@ -38,6 +38,13 @@ export async function launchBrowser(extraArgs = []) {
   return browser;
 }
 
+// For measuring a page as a user's browser runs it: DevTools, attached to the page to drive it, has every
+// Error the page creates take a stack trace for the console, which needs the positions of the script's
+// code, so V8 parses the whole script again (3 ms for game.js, whose file system set-up makes an Error).
+export async function keepErrorsCheap(page) {
+  await page._client().send('Runtime.setMaxCallStackSizeToCapture', {size: 0});
+}
+
 // Pixels ("x,y=RRGGBB") that show a screen: the frame drawn at start-up; the texts of the round's closing
 // prompt, of "Buying ?" and of the lucky dip's "Buy Property ?".
 const yellow = 'FFFF55';
