@@ -232,7 +232,10 @@ try {
 }
 
 const list = values => values.map(v => v.toFixed(0)).join(', ');
-const times = floors => (median(firstFrames) / median(floors)).toFixed(2);
+// Each run loads the floors just before the page, so a run's ratio is measured under the same load of the
+// machine; their median holds when the machine's speed drifts between runs.
+const times = floors => `${(median(firstFrames) / median(floors)).toFixed(2)} (each run's: median ` +
+                        `${median(firstFrames.map((ms, run) => ms / floors[run])).toFixed(2)})`;
 console.log(`navigation to the first frame: median ${median(firstFrames).toFixed(0)} ms (${list(firstFrames)}); ` +
             `the bare page ${median(bareFirstFrames).toFixed(0)} ms (${list(bareFirstFrames)}), with storage ` +
             `${median(storageFirstFrames).toFixed(0)} ms (${list(storageFirstFrames)}); ${times(bareFirstFrames)} ` +
