@@ -5,14 +5,15 @@
 #
 # For another page (the editor's): link its program with web_platform and call web_page() with its own
 # HTML and --pre-js scripts; web_page.js is shared (IndexedDB play directory, keys, the end text), and so
-# is play_storage.js, which the build puts inline in each page's head.
+# are play_storage.js and compile_program.js, which the build puts inline in each page's head.
 
 set(WEB_OUTPUT_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web pages are written")
 set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/platform/web/page)
 
-# The scripts a page's head may hold inline (<script src="NAME" data-inline>): play_storage.js, which
-# starts reading the play directory's storage before the program's script arrives.
-set(WEB_INLINE_SCRIPTS ${WEB_PAGE_DIR}/play_storage.js)
+# The scripts a page's head may hold inline (<script src="NAME" data-inline>), which start before the
+# program's script arrives: play_storage.js reads the play directory's storage, compile_program.js fetches
+# and compiles the program's .wasm.
+set(WEB_INLINE_SCRIPTS ${WEB_PAGE_DIR}/play_storage.js ${WEB_PAGE_DIR}/compile_program.js)
 
 # What every page's program shares: keys, the play directory, the end text.
 add_library(web_platform STATIC src/platform/web/web_keys.cpp src/platform/web/web_key_queue.cpp

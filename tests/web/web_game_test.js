@@ -2,7 +2,7 @@
 // key on, PrintScreen and Alt+Enter, a new game set up and played through keys, a save that the storage
 // refuses, a save kept in IndexedDB across a reload (and across another tab's storing) and loaded again,
 // the normal end, the run-time error of a damaged saved game shown on the page, and a round against a
-// computer player.
+// computer player, and the program's .wasm served without its type or not at all.
 // Usage: node web_game_test.js [DIRECTORY] (default: build/web of the repository).
 import fs from 'node:fs';
 import os from 'node:os';
@@ -225,6 +225,33 @@ try {
       }
     }
   }
+
+  // The program's .wasm as a server may answer it: without the type application/wasm it is still compiled;
+  // missing, the page says why the program could not start. (Each in a context of its own: no service
+  // worker answers there from the site's cache.)
+  const wasmBytes = fs.readFileSync(path.join(pageDirectory, 'game.wasm'));
+  const wasmAnswers = [
+    [{status: 200, contentType: 'application/octet-stream', body: wasmBytes}, async served =>
+      check(await waitFor(served, frame), 'the page starts with its .wasm served as application/octet-stream')],
+    [{status: 404, contentType: 'text/plain', body: 'Not found\n'}, async served => {
+      const text = await endText(served);
+      return check(text.includes('The program stopped: its code could not be loaded') && text.includes('404'),
+                   `without its .wasm the page says the program could not start ("${text}")`);
+    }],
+  ];
+  for (const [answer, expect] of wasmAnswers) {
+    const context = await browser.createBrowserContext();
+    const served = await context.newPage();
+    await served.setRequestInterception(true);
+    served.on('request', request => {
+      if (request.url().endsWith('/game.wasm')) return request.respond(answer);
+      return request.continue();
+    });
+    await served.goto(url);
+    await expect(served);
+    await context.close();
+  }
+
   await check(errors.length === 0, `no script errors on the page ${errors.join('; ')}`);
 } finally {
   await browser.close();

@@ -1,0 +1,15 @@
+// The program's .wasm, fetched and compiled as the page's head is read (the build puts this script inline
+// after the head's <link rel="preload" type="application/wasm">, which names it), so that it is ready when
+// the program's script has arrived and run; web_page.js instantiates it. Compiling it only then, as
+// emscripten does, kept the program's start waiting for it.
+const programCompiled = (() => {
+  const url = document.querySelector('link[rel="preload"][type="application/wasm"]').href;
+  const compileFetched = () => fetch(url, {credentials: 'same-origin'}).then(response => {
+    if (!response.ok) throw new Error(`${url} could not be fetched: ${response.status} ${response.statusText}`);
+    return response.arrayBuffer();
+  }).then(bytes => WebAssembly.compile(bytes));
+  // Streaming needs the type application/wasm from the server; without it the bytes are compiled whole.
+  if (typeof WebAssembly.compileStreaming !== 'function') return compileFetched();
+  return WebAssembly.compileStreaming(fetch(url, {credentials: 'same-origin'})).catch(compileFetched);
+})();
+programCompiled.catch(() => {});  // web_page.js reports the failure
