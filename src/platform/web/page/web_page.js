@@ -1,7 +1,8 @@
 // The page's side of a program built for the browser, shared by the game's and the editor's pages
 // (linked with --pre-js): the play directory kept in IndexedDB, the keyboard, the end of the program.
-// A page using it has a focusable canvas#view (or canvas#screen) and a hidden section#end holding
-// pre#end-text and button#start-again; its program calls EnterPlayDirectory (web_play_directory.h)
+// A page using it has a focusable canvas#view (or canvas#screen), a hidden section#end holding
+// pre#end-text and button#start-again, and in its head <link rel="preload"> of the program's .wasm, then
+// play_storage.js and compile_program.js inline; its program calls EnterPlayDirectory (web_play_directory.h)
 // first, reads keys through web_key_queue.h and ends with ShowProgramEnd (web_program_end.h).
 
 // /play lives in IndexedDB; play_storage.js, inline in the page's head, reads it. It is loaded before main,
