@@ -194,14 +194,17 @@ function storePlayChanges(callback) {
 }
 
 // The program's .wasm compiled from the page's head (compile_program.js), made an instance here with the
-// imports emscripten gives. A failure ends the program with its reason shown, as emscripten's own does.
-Module.instantiateWasm = (imports, receiveInstance) => {
-  if (typeof programCompiled === 'undefined') throw new Error('the page has no compile_program.js');
-  programCompiled.then(compiled => WebAssembly.instantiate(compiled, imports))
-      .then(instance => receiveInstance(instance),
-            error => abort(`its code could not be loaded (${error.message || error})`));
-  return {};
-};
+// imports emscripten gives. A failure ends the program with its reason shown, as emscripten's own does. A
+// page without that script (one of an older version still in the browser's cache) gets emscripten's own
+// fetch and compile.
+if (typeof programCompiled !== 'undefined') {
+  Module.instantiateWasm = (imports, receiveInstance) => {
+    programCompiled.then(compiled => WebAssembly.instantiate(compiled, imports))
+        .then(instance => receiveInstance(instance),
+              error => abort(`its code could not be loaded (${error.message || error})`));
+    return {};
+  };
+}
 
 // /play is put in place before main, from preRun: file data can be written only once the program's memory
 // exists, and play_storage.js has been reading the storage since the page's head was read.
