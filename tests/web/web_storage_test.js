@@ -362,8 +362,8 @@ try {
   const early = await browser.newPage();
   early.on('pageerror', error => errors.push(error.message));
   await early.evaluateOnNewDocument(() => {
-    const instantiate = WebAssembly.instantiateStreaming;
-    WebAssembly.instantiateStreaming = (...args) =>
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = (...args) =>
       playStorageRead.then(() => new Promise(resolve => setTimeout(resolve))).then(() => instantiate(...args));
   });
   check(await openGame(early, local) && !(await early.$('#unloaded-files')),

@@ -4,12 +4,13 @@
 // emscripten does, kept the program's start waiting for it.
 const programCompiled = (() => {
   const url = document.querySelector('link[rel="preload"][type="application/wasm"]').href;
-  const compileFetched = () => fetch(url, {credentials: 'same-origin'}).then(response => {
+  const fetchProgram = () => fetch(url, {credentials: 'same-origin'});
+  const compileFetched = () => fetchProgram().then(response => {
     if (!response.ok) throw new Error(`${url} could not be fetched: ${response.status} ${response.statusText}`);
     return response.arrayBuffer();
   }).then(bytes => WebAssembly.compile(bytes));
   // Streaming needs the type application/wasm from the server; without it the bytes are compiled whole.
   if (typeof WebAssembly.compileStreaming !== 'function') return compileFetched();
-  return WebAssembly.compileStreaming(fetch(url, {credentials: 'same-origin'})).catch(compileFetched);
+  return WebAssembly.compileStreaming(fetchProgram()).catch(compileFetched);
 })();
 programCompiled.catch(() => {});  // web_page.js reports the failure
