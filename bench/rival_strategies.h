@@ -7,9 +7,9 @@
 #include <string>
 
 #include "data/game_state.h"
-#include "players/board_facts.h"
 #include "players/strategy.h"
-#include "rules/rent.h"
+#include "rules/board.h"
+#include "screen/question_table.h"
 
 class RandomAnswers {
  public:
@@ -26,7 +26,9 @@ class RandomAnswers {
         return std::string(1, static_cast<char>('A' + Below(gs.squareCount / 4)));
       case AnswerKind::streetNumber:
         return std::to_string(1 + Below(4));
-      default:
+      case AnswerKind::number:
+      case AnswerKind::text:
+      case AnswerKind::anyKey:
         break;
     }
     const Money cash = gs.cash[p];
@@ -45,25 +47,28 @@ class RandomAnswers {
 // Yes to everything; all its cash into buildings and loans paid back; the first street it may take.
 inline std::string GreedyAnswers(Question question) {
   const std::uint8_t p = gs.currentPlayer;
-  switch (question) {
-    case Question::youMayBuy:
+  switch (RowOf(question).computer) {
+    case ComputerAnswer::offeredStreet:
       return "1";
-    case Question::investAmount:
-    case Question::payBackAmount:
-      return std::to_string(std::max<Money>(gs.cash[p], 0)) + "\r";
-    case Question::loanAmount:
-      return std::to_string(std::max<Money>(WrapSub(0, gs.cash[p]), 0)) + "\r";
-    case Question::sellBlock:
-    case Question::sellStreet:
-      return ComputerChoice(question);
-    case Question::dipBlock:
-    case Question::dipStreet:
+    case ComputerAnswer::amountAndEnter: {
+      const Money amount = question == Question::loanAmount ? WrapSub(0, gs.cash[p]) : gs.cash[p];
+      return std::to_string(std::max<Money>(amount, 0)) + "\r";
+    }
+    case ComputerAnswer::blockLetter:
+    case ComputerAnswer::streetDigit:
+      if (question == Question::sellBlock || question == Question::sellStreet)
+        return ComputerChoice(question);
       for (int s = 1; s <= gs.squareCount; ++s) {
         if (IsLiveSquare(s) && gs.owner[s] != p)
           return question == Question::dipBlock ? BlockKey(s) : StreetKey(s);
       }
       return "A";
-    default:
+    case ComputerAnswer::yesNoByRule:
+    case ComputerAnswer::people:
+    case ComputerAnswer::goOn:
+    case ComputerAnswer::goOnOrClose:
+    case ComputerAnswer::done:
       return "y";
   }
+  return "y";
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/game_state.h"
+#include "data/key_codes.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
 constexpr std::size_t kNameLength = 8;
 
 // Letters (and the six characters between "Z" and "a") until Enter; the first one in capitals.

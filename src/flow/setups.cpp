@@ -5,14 +5,13 @@
 
 #include "data/game_state.h"
 #include "flow/new_game.h"
+#include "rules/board.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
 
 namespace {
-
-constexpr Money kMaxHotels = 99;
 
 // Owner and buildings of one square, typed in; a key naming no player leaves it unowned.
 void EnterSquare(std::uint8_t s) {
@@ -30,10 +29,10 @@ void EnterSquare(std::uint8_t s) {
   WriteLine(1, "No. of Flats ?");
   ReadMenuKey(Question::setupFlats);
   gs.flats[s] = static_cast<std::uint8_t>(gs.inputNumber);
-  if (gs.flats[s] == 9) {
+  if (gs.flats[s] == kMaxFlats) {
     WriteLine(1, "No. of Hotels ?");
     ReadNumber(Question::setupHotels);
-    gs.hotels[s] = static_cast<std::uint8_t>(std::min(gs.inputNumber, kMaxHotels));
+    gs.hotels[s] = static_cast<std::uint8_t>(std::min<Money>(gs.inputNumber, kMaxHotels));
   }
   DrawSquareBuildings(s);
   SelectPanel(3);

@@ -3,6 +3,7 @@
 #include "data/game_state.h"
 #include "data/halt.h"
 #include "data/street_names.h"
+#include "rules/board.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
 
@@ -29,7 +30,7 @@ void StartUp() {
   gs.emptyBlockList = {};
   PlaceSquares();
   for (int s = 1; s <= kMaxSquares; ++s) {
-    gs.baseValue[s] = ((s - 1) / 4) * 5 + 20;
+    gs.baseValue[s] = StartingBaseValue(s);
     gs.flats[s] = 0;
     gs.hotels[s] = 0;
     gs.owner[s] = 0;

@@ -3,33 +3,17 @@
 #include <algorithm>
 
 #include "data/game_state.h"
-#include "rules/rent.h"
-
-namespace {
-
-int FirstSquareOf(int block) {
-  return 4 * block + 1;
-}
-
-}  // namespace
-
-bool IsLiveSquare(int s) {
-  return s >= 1 && s <= gs.squareCount && gs.capitalised[s] == 0;
-}
-
-int BlockOf(int s) {
-  return (s - 1) / 4;
-}
+#include "rules/board.h"
 
 int LiveInBlock(int block) {
   int live = 0;
-  for (int s = FirstSquareOf(block); s < FirstSquareOf(block) + 4; ++s) live += IsLiveSquare(s) ? 1 : 0;
+  for (int s = FirstSquareOf(block); s <= LastSquareOf(block); ++s) live += IsLiveSquare(s) ? 1 : 0;
   return live;
 }
 
 int OwnedInBlock(int block, std::uint8_t p) {
   int owned = 0;
-  for (int s = FirstSquareOf(block); s < FirstSquareOf(block) + 4; ++s)
+  for (int s = FirstSquareOf(block); s <= LastSquareOf(block); ++s)
     owned += IsLiveSquare(s) && gs.owner[s] == p ? 1 : 0;
   return owned;
 }
@@ -39,20 +23,11 @@ bool OwnsWholeBlock(int block, std::uint8_t p) {
   return live > 0 && OwnedInBlock(block, p) == live;
 }
 
-Money Assets(std::uint8_t p) {
-  Money assets = 0;
-  for (int s = 1; s <= gs.squareCount; ++s) {
-    if (IsLiveSquare(s) && gs.owner[s] == p)
-      assets = WrapAdd(assets, SquareValue(static_cast<std::uint8_t>(s)));
-  }
-  return assets;
-}
-
 Money WorstRent(std::uint8_t p) {
   Money worst = 0;
   for (int s = 1; s <= gs.squareCount; ++s) {
     if (IsLiveSquare(s) && gs.owner[s] != 0 && gs.owner[s] != p)
-      worst = std::max(worst, SquareValue(static_cast<std::uint8_t>(s)) / 4);
+      worst = std::max(worst, RentOn(static_cast<std::uint8_t>(s)));
   }
   return worst;
 }

@@ -1,8 +1,10 @@
 #include "players/computer_players.h"
 
+#include "data/key_codes.h"
 #include "players/strategy.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/host.h"
+#include "screen/question_table.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ constexpr unsigned kKeyPauseMs = 100;
 constexpr unsigned kWatchMs = 2000;
 // Rounds without a change after which a game nobody can lose ends through the exit menu's Done.
 constexpr int kStillRoundsToEnd = 20;
-constexpr std::uint8_t kGoOn = '\r';
+constexpr std::uint8_t kGoOn = kEnter;
 
 // Whether a key comes within ms, telling the host that it answers question.
 bool KeyWithin(unsigned ms, Question question) {
@@ -68,23 +70,28 @@ bool ComputerPlayers::NobodyAtTheKeyboard() const {
 }
 
 std::optional<std::uint8_t> ComputerPlayers::Answer(Question question) {
-  if (IsTurnQuestion(question)) {
-    const Strategy* strategy = StrategyOf(gs.currentPlayer);
-    if (strategy == nullptr) return std::nullopt;
-    return NextKey(question, *strategy);
-  }
-  switch (question) {
-    case Question::roundEnd:
-      return RoundEnd();
-    case Question::winner:
+  switch (RowOf(question).computer) {
+    case ComputerAnswer::people:
+      return std::nullopt;
+    case ComputerAnswer::yesNoByRule:
+    case ComputerAnswer::amountAndEnter:
+    case ComputerAnswer::offeredStreet:
+    case ComputerAnswer::blockLetter:
+    case ComputerAnswer::streetDigit: {
+      const Strategy* strategy = StrategyOf(gs.currentPlayer);
+      if (strategy == nullptr) return std::nullopt;
+      return NextKey(question, *strategy);
+    }
+    case ComputerAnswer::goOn:
       return Winner();
-    case Question::exitMenu:
+    case ComputerAnswer::goOnOrClose:
+      return RoundEnd();
+    case ComputerAnswer::done:
       if (!closing_) return std::nullopt;
       closing_ = false;
       return '1';
-    default:
-      return std::nullopt;
   }
+  return std::nullopt;
 }
 
 std::optional<std::uint8_t> ComputerPlayers::NextKey(Question question, const Strategy& strategy) {

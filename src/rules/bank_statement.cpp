@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/game_state.h"
+#include "rules/board.h"
 #include "screen/graphics/crt.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
@@ -17,7 +18,7 @@ void RedrawPlayerLine() {
 
 // One twentieth of a loan of at least 1, a dollar less on an exact multiple of 20.
 Money LoanInterest(Money loan) {
-  return (loan - 1) / 20;
+  return (loan - 1) / kInterestShare;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/game_state.h"
-#include "rules/rent.h"
+#include "rules/board.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
@@ -15,8 +15,8 @@ void LandOnUnowned() {
   const Money price = SquareValue(s);
   if (gs.cash[gs.currentPlayer] > price) {
     OutTextXY(1, 10, "Value $ " + std::to_string(gs.baseValue[s]));
-    OutTextXY(1, 20, "Hotels  $ " + std::to_string(WrapMul(5, gs.baseValue[s])));
-    OutTextXY(1, 30, "Flats $ " + std::to_string(WrapMul(2, gs.baseValue[s])));
+    OutTextXY(1, 20, "Hotels  $ " + std::to_string(HotelPrice(s)));
+    OutTextXY(1, 30, "Flats $ " + std::to_string(FlatPrice(s)));
     gs.unitCost = price;
     OutTextXY(1, 40, "Cost : $ " + std::to_string(gs.unitCost));
     BuyStreet();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/game_state.h"
-#include "rules/rent.h"
+#include "rules/board.h"
 #include "rules/selling.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
@@ -16,11 +16,8 @@ void CashShortage() {
   ClearPanel();
   const std::uint8_t standing = gs.position[p];
   WriteMessage(1, "You need cash");
-  Money assets = 0;
-  for (gs.currentSquare = 1; gs.currentSquare <= gs.squareCount; ++gs.currentSquare) {
-    if (IsLiveStreetOf(gs.currentSquare, p)) assets = WrapAdd(assets, SquareValue(gs.currentSquare));
-  }
-  const Money loanLimit = WrapSub(WrapAdd(gs.cash[p], assets), gs.loan[p]);
+  const Money assets = Assets(p);
+  const Money loanLimit = LoanLimit(p);
   // Without a street to sell a refused loan could never be settled: a negative loan, or sums that wrap, can
   // make the limit positive with no assets.
   if (assets > 0 && WrapSub(0, gs.cash[p]) < loanLimit) {

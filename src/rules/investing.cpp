@@ -5,16 +5,13 @@
 #include <string>
 
 #include "data/game_state.h"
-#include "rules/rent.h"
+#include "rules/board.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
 
 namespace {
-
-constexpr int kMaxFlats = 9;
-constexpr int kMaxHotels = 99;
 
 // The streets of the block offered to the current player; it must take one of them.
 void OfferStreets(const std::array<std::uint8_t, 5>& offer, int count) {
@@ -60,23 +57,17 @@ void PlaceBuildings(std::array<std::uint8_t, kMaxSquares + 1>& buildings, int li
 
 // Flats while the block has room for one, else hotels, for the amount typed.
 void Invest(Money amount) {
-  int flatRoom = 0;
-  int liveHotels = 0;
-  for (int s = gs.blockFirst; s <= gs.blockLast; ++s) {
-    flatRoom += kMaxFlats - gs.flats[s];
-    if (gs.capitalised[s] == 0) liveHotels += gs.hotels[s];
-  }
-  const Money base = gs.baseValue[gs.blockFirst];
+  const int block = BlockOf(gs.blockFirst);
+  const int flatRoom = FlatRoomIn(block);
   if (flatRoom > 0) {
-    gs.unitCost = WrapMul(2, base);
+    gs.unitCost = FlatPrice(gs.blockFirst);
     if (gs.unitCost > 0 && gs.unitCost <= amount) {
       PlaceBuildings(gs.flats, kMaxFlats, std::min<long long>(flatRoom, amount / gs.unitCost));
     }
   } else {
-    gs.unitCost = WrapMul(5, base);
+    gs.unitCost = HotelPrice(gs.blockFirst);
     if (gs.unitCost > 0 && amount > gs.unitCost) {
-      PlaceBuildings(gs.hotels, kMaxHotels,
-                     std::min<long long>(4 * kMaxHotels - liveHotels, amount / gs.unitCost));
+      PlaceBuildings(gs.hotels, kMaxHotels, std::min<long long>(HotelRoomIn(block), amount / gs.unitCost));
     }
   }
 }
@@ -87,8 +78,8 @@ void OwnSquare() {
   SelectPanel(6);
   gs.messageText = "Owner: " + gs.playerName[gs.owner[gs.currentSquare]].str();
   WriteLine(1, gs.messageText.str());
-  gs.blockFirst = static_cast<std::uint8_t>(4 * ((gs.currentSquare - 1) / 4) + 1);
-  gs.blockLast = static_cast<std::uint8_t>(gs.blockFirst + 3);
+  gs.blockFirst = static_cast<std::uint8_t>(FirstSquareOf(BlockOf(gs.currentSquare)));
+  gs.blockLast = static_cast<std::uint8_t>(LastSquareOf(BlockOf(gs.currentSquare)));
   int live = 0, mine = 0, free = 0, other = 0;
   std::array<std::uint8_t, 5> freeList = gs.emptyBlockList;
   std::array<std::uint8_t, 5> otherList = gs.emptyBlockList;
@@ -161,6 +152,7 @@ void Capitalise() {
   gs.currentPlayer = investor;
   DrawPlayerLine(15, 2);
   SelectPanel(1);
-  SetViewPort(gs.squareX[s], gs.squareY[s], gs.squareX[s] + 62, gs.squareY[s] + 32, true);
+  SetViewPort(gs.squareX[s], gs.squareY[s], gs.squareX[s] + kSquareWidth, gs.squareY[s] + kSquareHeight,
+              true);
   ClearViewPort();
 }

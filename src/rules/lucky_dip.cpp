@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/game_state.h"
-#include "rules/rent.h"
+#include "rules/board.h"
 #include "rules/selling.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
@@ -78,7 +78,7 @@ void ChangeValues(std::uint8_t p, bool up) {
   WriteMessage(6, up ? "Is Re-valued" : "Is De-valued");
   for (int s = 1; s <= gs.squareCount; ++s) {
     if (gs.owner[s] != p) continue;
-    const Money change = gs.baseValue[s] / 10;
+    const Money change = gs.baseValue[s] / kRevaluationShare;
     gs.baseValue[s] = up ? WrapAdd(gs.baseValue[s], change) : WrapSub(gs.baseValue[s], change);
   }
 }

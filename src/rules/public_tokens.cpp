@@ -3,9 +3,9 @@
 #include <string>
 
 #include "data/game_state.h"
+#include "rules/board.h"
 #include "rules/dice.h"
 #include "rules/movement.h"
-#include "rules/rent.h"
 #include "screen/graphics/crt.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
@@ -51,7 +51,7 @@ void MovePublic() {
     const std::uint8_t square = gs.currentSquare;
     gs.publicPos[token] = square;
     gs.currentPlayer = gs.owner[square];
-    const Money yield = SquareValue(square) / 8;
+    const Money yield = SquareValue(square) / kYieldShare;
     SelectPanel(6);
     gs.textLineY = 0;
     WriteLine(1, gs.streetName[square].str());

@@ -3,18 +3,14 @@
 #include <string>
 
 #include "data/game_state.h"
+#include "rules/board.h"
 #include "screen/graphics/crt.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
 
-Money SquareValue(std::uint8_t square) {
-  const auto factor = static_cast<std::int16_t>(1 + 2 * gs.flats[square] + 5 * gs.hotels[square]);
-  return WrapMul(gs.baseValue[square], factor);
-}
-
 void Rent() {
   SelectPanel(6);
-  const Money rent = SquareValue(gs.currentSquare) / 4;
+  const Money rent = RentOn(gs.currentSquare);
   gs.messageText = "Rental $" + std::to_string(rent);
   WriteLine(1, gs.messageText.str());
   const std::uint8_t landlord = gs.owner[gs.currentSquare];

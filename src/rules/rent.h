@@ -1,9 +1,4 @@
 #pragma once
-// The value of a street, behind every price, and the rent paid on another player's street.
+// The rent paid on another player's street.
 
-#include <cstdint>
-
-#include "data/money.h"
-
-Money SquareValue(std::uint8_t square);
 void Rent();

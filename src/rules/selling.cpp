@@ -3,16 +3,12 @@
 #include <string>
 
 #include "data/game_state.h"
-#include "rules/rent.h"
+#include "rules/board.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
 #include "screen/panels.h"
 #include "screen/prompts.h"
 #include "screen/question.h"
-
-bool IsLiveStreetOf(std::uint8_t square, std::uint8_t player) {
-  return gs.owner[square] == player && gs.capitalised[square] == 0;
-}
 
 void ListBlockSquares() {
   for (int k = 1; k <= 4; ++k) gs.blockSquare[k] = static_cast<std::uint8_t>(gs.blockFirst + k - 1);
@@ -24,11 +20,11 @@ void ChooseBlock(Question question) {
   for (;;) {
     const std::uint8_t key = ReadAnswerKey(question);
     if (key >= 'A' && key <= 'P') {
-      gs.blockFirst = static_cast<std::uint8_t>(4 * (key - 'A') + 1);
+      gs.blockFirst = static_cast<std::uint8_t>(FirstSquareOf(key - 'A'));
       return;
     }
     if (key >= 'a' && key <= 'p') {
-      gs.blockFirst = static_cast<std::uint8_t>(4 * (key - 'a') + 1);
+      gs.blockFirst = static_cast<std::uint8_t>(FirstSquareOf(key - 'a'));
       return;
     }
   }

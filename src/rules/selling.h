@@ -12,7 +12,5 @@ void ChooseStreet(Question question);
 // The current player sells one of its streets on the board to the bank for its value.
 void SellStreet();
 
-// A street of the player that is still on the board (not capitalised).
-bool IsLiveStreetOf(std::uint8_t square, std::uint8_t player);
 // Fills blockSquare with the four squares of the block starting at blockFirst.
 void ListBlockSquares();

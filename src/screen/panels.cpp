@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/board_size.h"
 #include "data/game_state.h"
 #include "screen/graphics/graph.h"
 
@@ -48,8 +49,8 @@ void DrawBoard() {
   for (int s = 1; s <= gs.squareCount; ++s) {
     if (gs.capitalised[s] != 0) continue;
     const int x = gs.squareX[s], y = gs.squareY[s];
-    Rectangle(x, y, x + 62, y + 32);
-    Bar(x + 1, y + 1, x + 61, y + 31);
+    Rectangle(x, y, x + kSquareWidth, y + kSquareHeight);
+    Bar(x + 1, y + 1, x + kSquareWidth - 1, y + kSquareHeight - 1);
     OutTextXY(x + 2, y, gs.streetName[s].str().substr(0, 10));
   }
   SetTextStyle(DefaultFont, 0, 1);

@@ -3,15 +3,9 @@
 #include <limits>
 
 #include "data/game_state.h"
+#include "data/key_codes.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
-
-namespace {
-
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
-
-}  // namespace
 
 void WriteLine(std::uint8_t x, std::string_view text) {
   OutTextXY(x, gs.textLineY, text.substr(0, 255));

@@ -51,6 +51,9 @@ enum class Question : std::uint8_t {
   roundEnd,  // "[ PRESS ANY KEY ]": +, - and X
   exitMenu,  // 1 Done, 2 Save-Cont, 3 Save-End
 };
+// The last question; a question added after it moves this along. The table in question_table.h holds one
+// row for each question.
+constexpr Question kLastQuestion = Question::exitMenu;
 
 AnswerKind KindOf(Question question);
 

@@ -12,6 +12,7 @@
 #include "rules/investing.h"
 #include "rules/lucky_dip.h"
 #include "screen/panels.h"
+#include "screen/question_table.h"
 #include "support/game_test.h"
 
 namespace {
@@ -99,19 +100,19 @@ TEST_F(ComputerPlayersTest, AnswersItsOwnTurnAfterAPauseAndLeavesTypedKeysWaitin
 TEST_F(ComputerPlayersTest, EveryQuestionOfATurnGetsOneAnswerThePromptTakes) {
   struct Turn {
     const char* what;
-    void (*setUp)(HeadlessHost&);
+    void (*setUp)(ScriptedRandom&);
     void (*rule)();
     std::string answers;
   };
   const Turn turns[] = {
       {"a street offered",
-       [](HeadlessHost&) {
+       [](ScriptedRandom&) {
          gs.owner[1] = 1, gs.flats[2] = 1, gs.currentSquare = 1;
          SelectPanel(6);
        },
        OwnSquare, Named(Question::youMayBuy, "1")},
       {"a whole block",
-       [](HeadlessHost&) {
+       [](ScriptedRandom&) {
          for (int s = 1; s <= 4; ++s) gs.owner[s] = 1;
          gs.currentSquare = 1;
          SelectPanel(6);
@@ -120,21 +121,21 @@ TEST_F(ComputerPlayersTest, EveryQuestionOfATurnGetsOneAnswerThePromptTakes) {
        Named(Question::capitalising, "n") + " " + Named(Question::investing, "y") + " " +
            Named(Question::investAmount, "1010\r")},
       {"short of cash with a whole block",
-       [](HeadlessHost&) {
+       [](ScriptedRandom&) {
          for (int s = 1; s <= 4; ++s) gs.owner[s] = 1;
          gs.flats[2] = 1, gs.cash[1] = -10;
        },
        CashShortage,
        Named(Question::loanOffer, "n") + " " + Named(Question::sellBlock, "A") + " " +
            Named(Question::sellStreet, "2")},
-      {"short of cash without one", [](HeadlessHost&) { gs.owner[5] = 1, gs.cash[1] = -10; }, CashShortage,
+      {"short of cash without one", [](ScriptedRandom&) { gs.owner[5] = 1, gs.cash[1] = -10; }, CashShortage,
        Named(Question::loanOffer, "y") + " " + Named(Question::loanAmount, "10\r")},
-      {"a loan", [](HeadlessHost&) { gs.loan[1] = 300; }, BankStatement,
+      {"a loan", [](ScriptedRandom&) { gs.loan[1] = 300; }, BankStatement,
        Named(Question::payBack, "y") + " " + Named(Question::payBackAmount, "300\r")},
       {"the lucky dip's purchase",
-       [](HeadlessHost& headless) {
+       [](ScriptedRandom& scripted) {
          gs.owner[1] = gs.owner[2] = gs.owner[3] = 1, gs.owner[4] = 2;
-         headless.QueueRandom({1});
+         scripted.Queue({1});
        },
        LuckyDip,
        Named(Question::dipBuy, "y") + " " + Named(Question::dipBlock, "A") + " " +
@@ -144,7 +145,7 @@ TEST_F(ComputerPlayersTest, EveryQuestionOfATurnGetsOneAnswerThePromptTakes) {
   for (const Turn& turn : turns) {
     gs = start;
     recorder.keys.clear();
-    turn.setUp(host);
+    turn.setUp(random);
     turn.rule();
     EXPECT_EQ(recorder.Answers(), turn.answers) << turn.what;
   }
@@ -184,7 +185,7 @@ TEST_F(ComputerPlayersTest, RandomPositionsNeverTakeASecondAnswer) {
     } else if (rule == 2) {
       gs.loan[1] = 1 + r.Below(5000);
     } else {
-      host.QueueRandom({1});
+      random.Queue({1});
     }
     recorder.keys.clear();
     rules[rule]();
@@ -234,6 +235,16 @@ TEST_F(ComputerPlayersTest, AGameOfComputerPlayersGoesOnByItselfAndEndsWhenNothi
   EXPECT_EQ(rounds, 21);
   EXPECT_EQ(players.Answer(Question::exitMenu), '1');
   EXPECT_EQ(players.Answer(Question::exitMenu), std::nullopt);
+}
+
+TEST_F(ComputerPlayersTest, SetupQuestionsAreThePeoplesEvenInAComputersTurn) {
+  for (std::size_t i = 0; i < kQuestionCount; ++i) {
+    const auto question = static_cast<Question>(i);
+    if (RowOf(question).whose != Whose::setup) continue;
+    const auto before = host.Now();
+    EXPECT_FALSE(players.Answer(question).has_value()) << i;
+    EXPECT_EQ(host.Now(), before) << i;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/game_state.h"
+#include "screen/question_table.h"
 #include "support/game_test.h"
 
 namespace {
@@ -131,6 +132,46 @@ TEST_F(StrategyTest, DecisivePositions) {
     position.setUp();
     EXPECT_EQ(ComputerChoice(position.question), position.answer) << position.what;
     gs = before;
+  }
+}
+
+// Whatever the position, the answer to each question of a turn is of the form its row of the question
+// table gives.
+TEST_F(StrategyTest, EachAnswerHasTheFormOfItsQuestion) {
+  Own(1, {1, 2, 3, 4, 6});
+  Own(2, {5});
+  gs.flats[1] = 9, gs.hotels[1] = 3;
+  gs.loan[1] = 100, gs.cash[1] = 700;
+  OnBlockA(1);
+  for (std::size_t i = 0; i < kQuestionCount; ++i) {
+    const auto question = static_cast<Question>(i);
+    const QuestionRow& row = RowOf(question);
+    if (row.whose != Whose::turn) continue;
+    const std::string answer = ComputerChoice(question);
+    SCOPED_TRACE(std::to_string(i) + " " + answer);
+    ASSERT_FALSE(answer.empty());
+    switch (row.computer) {
+      case ComputerAnswer::yesNoByRule:
+        EXPECT_TRUE(answer == "y" || answer == "n");
+        break;
+      case ComputerAnswer::amountAndEnter:
+        EXPECT_EQ(answer.back(), '\r');
+        EXPECT_EQ(answer.find_first_not_of("0123456789"), answer.size() - 1);
+        break;
+      case ComputerAnswer::offeredStreet:
+      case ComputerAnswer::streetDigit:
+        EXPECT_TRUE(answer.size() == 1 && answer[0] >= '1' && answer[0] <= '4');
+        break;
+      case ComputerAnswer::blockLetter:
+        EXPECT_TRUE(answer.size() == 1 && answer[0] >= 'A' && answer[0] < 'A' + gs.squareCount / 4);
+        break;
+      case ComputerAnswer::people:
+      case ComputerAnswer::goOn:
+      case ComputerAnswer::goOnOrClose:
+      case ComputerAnswer::done:
+        ADD_FAILURE() << "a question of a turn that no strategy answers";
+        break;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/board.h"
 #include "screen/panels.h"
 #include "support/game_test.h"
 

@@ -3,11 +3,10 @@
 #include <curses.h>
 
 #include "data/cp437.h"
+#include "data/key_codes.h"
 
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kDelete = 127;
 
 struct ScanCode {
@@ -16,17 +15,19 @@ struct ScanCode {
 };
 
 constexpr ScanCode kScanCodes[] = {
-    {KEY_HOME, 71}, {KEY_UP, 72},    {KEY_PPAGE, 73}, {KEY_LEFT, 75}, {KEY_RIGHT, 77},  {KEY_END, 79},
-    {KEY_DOWN, 80}, {KEY_NPAGE, 81}, {KEY_IC, 82},    {KEY_DC, 83},   {KEY_F(11), 133}, {KEY_F(12), 134},
+    {KEY_HOME, kScanHome},   {KEY_UP, kScanUp},     {KEY_PPAGE, kScanPageUp}, {KEY_LEFT, kScanLeft},
+    {KEY_RIGHT, kScanRight}, {KEY_END, kScanEnd},   {KEY_DOWN, kScanDown},    {KEY_NPAGE, kScanPageDown},
+    {KEY_IC, kScanInsert},   {KEY_DC, kScanDelete}, {KEY_F(11), kScanF11},    {KEY_F(12), kScanF12},
 };
 
 std::vector<std::uint8_t> FunctionKey(wint_t key) {
   const int code = static_cast<int>(key);
   if (code == KEY_ENTER) return {kEnter};
   if (code == KEY_BACKSPACE) return {kBackspace};
-  if (code >= KEY_F(1) && code <= KEY_F(10)) return {0, static_cast<std::uint8_t>(59 + code - KEY_F(1))};
+  if (code >= KEY_F(1) && code <= KEY_F(10))
+    return {kExtendedKey, static_cast<std::uint8_t>(kScanF1 + code - KEY_F(1))};
   for (const auto& entry : kScanCodes) {
-    if (entry.key == code) return {0, entry.scan};
+    if (entry.key == code) return {kExtendedKey, entry.scan};
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_keys.h"
 
 #include "data/cp437.h"
+#include "data/key_codes.h"
 
 namespace {
 
@@ -11,14 +12,17 @@ struct ExtendedKey {
 };
 
 constexpr ExtendedKey kExtendedKeys[] = {
-    {SDLK_F1, SDLK_UNKNOWN, 59},       {SDLK_F2, SDLK_UNKNOWN, 60},    {SDLK_F3, SDLK_UNKNOWN, 61},
-    {SDLK_F4, SDLK_UNKNOWN, 62},       {SDLK_F5, SDLK_UNKNOWN, 63},    {SDLK_F6, SDLK_UNKNOWN, 64},
-    {SDLK_F7, SDLK_UNKNOWN, 65},       {SDLK_F8, SDLK_UNKNOWN, 66},    {SDLK_F9, SDLK_UNKNOWN, 67},
-    {SDLK_F10, SDLK_UNKNOWN, 68},      {SDLK_F11, SDLK_UNKNOWN, 133},  {SDLK_F12, SDLK_UNKNOWN, 134},
-    {SDLK_HOME, SDLK_KP_7, 71},        {SDLK_UP, SDLK_KP_8, 72},       {SDLK_PAGEUP, SDLK_KP_9, 73},
-    {SDLK_LEFT, SDLK_KP_4, 75},        {SDLK_RIGHT, SDLK_KP_6, 77},    {SDLK_END, SDLK_KP_1, 79},
-    {SDLK_DOWN, SDLK_KP_2, 80},        {SDLK_PAGEDOWN, SDLK_KP_3, 81}, {SDLK_INSERT, SDLK_KP_0, 82},
-    {SDLK_DELETE, SDLK_KP_PERIOD, 83},
+    {SDLK_F1, SDLK_UNKNOWN, kScanF1},      {SDLK_F2, SDLK_UNKNOWN, kScanF1 + 1},
+    {SDLK_F3, SDLK_UNKNOWN, kScanF1 + 2},  {SDLK_F4, SDLK_UNKNOWN, kScanF1 + 3},
+    {SDLK_F5, SDLK_UNKNOWN, kScanF1 + 4},  {SDLK_F6, SDLK_UNKNOWN, kScanF1 + 5},
+    {SDLK_F7, SDLK_UNKNOWN, kScanF1 + 6},  {SDLK_F8, SDLK_UNKNOWN, kScanF1 + 7},
+    {SDLK_F9, SDLK_UNKNOWN, kScanF1 + 8},  {SDLK_F10, SDLK_UNKNOWN, kScanF1 + 9},
+    {SDLK_F11, SDLK_UNKNOWN, kScanF11},    {SDLK_F12, SDLK_UNKNOWN, kScanF12},
+    {SDLK_HOME, SDLK_KP_7, kScanHome},     {SDLK_UP, SDLK_KP_8, kScanUp},
+    {SDLK_PAGEUP, SDLK_KP_9, kScanPageUp}, {SDLK_LEFT, SDLK_KP_4, kScanLeft},
+    {SDLK_RIGHT, SDLK_KP_6, kScanRight},   {SDLK_END, SDLK_KP_1, kScanEnd},
+    {SDLK_DOWN, SDLK_KP_2, kScanDown},     {SDLK_PAGEDOWN, SDLK_KP_3, kScanPageDown},
+    {SDLK_INSERT, SDLK_KP_0, kScanInsert}, {SDLK_DELETE, SDLK_KP_PERIOD, kScanDelete},
 };
 
 }  // namespace
@@ -27,22 +31,24 @@ std::vector<std::uint8_t> KeyDownBytes(SDL_Keycode key, std::uint16_t modifiers)
   switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return {13};
+      return {kEnter};
     case SDLK_BACKSPACE:
-      return {8};
+      return {kBackspace};
     case SDLK_TAB:
-      return {9};
+      return {kTab};
     case SDLK_ESCAPE:
-      return {27};
+      return {kEscape};
     default:
       break;
   }
   const bool ctrl = (modifiers & KMOD_CTRL) != 0;
   const bool alt = (modifiers & (KMOD_ALT | KMOD_MODE)) != 0;  // Ctrl+Alt is AltGr on many layouts
-  if (ctrl && !alt && key >= SDLK_a && key <= SDLK_z) return {static_cast<std::uint8_t>(key - SDLK_a + 1)};
+  if (ctrl && !alt && key >= SDLK_a && key <= SDLK_z)
+    return {static_cast<std::uint8_t>(kCtrlA + key - SDLK_a)};
   const bool numLock = (modifiers & KMOD_NUM) != 0;
   for (const ExtendedKey& extended : kExtendedKeys) {
-    if (key == extended.key || (!numLock && key == extended.keypadKey)) return {0, extended.scanCode};
+    if (key == extended.key || (!numLock && key == extended.keypadKey))
+      return {kExtendedKey, extended.scanCode};
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #include "platform/web/web_keys.h"
 
 #include "data/cp437.h"
+#include "data/key_codes.h"
 
 namespace {
 
@@ -12,13 +13,32 @@ struct NamedKey {
 // KeyboardEvent.key names of the keys that type no character. The keypad's keys have these names with
 // Num Lock off and their characters with it on.
 const NamedKey kNamedKeys[] = {
-    {"Enter", {13}},         {"Backspace", {8}},   {"Tab", {9}},           {"Escape", {27}},
-    {"F1", {0, 59}},         {"F2", {0, 60}},      {"F3", {0, 61}},        {"F4", {0, 62}},
-    {"F5", {0, 63}},         {"F6", {0, 64}},      {"F7", {0, 65}},        {"F8", {0, 66}},
-    {"F9", {0, 67}},         {"F10", {0, 68}},     {"F11", {0, 133}},      {"F12", {0, 134}},
-    {"Home", {0, 71}},       {"ArrowUp", {0, 72}}, {"PageUp", {0, 73}},    {"ArrowLeft", {0, 75}},
-    {"ArrowRight", {0, 77}}, {"End", {0, 79}},     {"ArrowDown", {0, 80}}, {"PageDown", {0, 81}},
-    {"Insert", {0, 82}},     {"Delete", {0, 83}},
+    {"Enter", {kEnter}},
+    {"Backspace", {kBackspace}},
+    {"Tab", {kTab}},
+    {"Escape", {kEscape}},
+    {"F1", {kExtendedKey, kScanF1}},
+    {"F2", {kExtendedKey, kScanF1 + 1}},
+    {"F3", {kExtendedKey, kScanF1 + 2}},
+    {"F4", {kExtendedKey, kScanF1 + 3}},
+    {"F5", {kExtendedKey, kScanF1 + 4}},
+    {"F6", {kExtendedKey, kScanF1 + 5}},
+    {"F7", {kExtendedKey, kScanF1 + 6}},
+    {"F8", {kExtendedKey, kScanF1 + 7}},
+    {"F9", {kExtendedKey, kScanF1 + 8}},
+    {"F10", {kExtendedKey, kScanF1 + 9}},
+    {"F11", {kExtendedKey, kScanF11}},
+    {"F12", {kExtendedKey, kScanF12}},
+    {"Home", {kExtendedKey, kScanHome}},
+    {"ArrowUp", {kExtendedKey, kScanUp}},
+    {"PageUp", {kExtendedKey, kScanPageUp}},
+    {"ArrowLeft", {kExtendedKey, kScanLeft}},
+    {"ArrowRight", {kExtendedKey, kScanRight}},
+    {"End", {kExtendedKey, kScanEnd}},
+    {"ArrowDown", {kExtendedKey, kScanDown}},
+    {"PageDown", {kExtendedKey, kScanPageDown}},
+    {"Insert", {kExtendedKey, kScanInsert}},
+    {"Delete", {kExtendedKey, kScanDelete}},
 };
 
 // The one character of a key name that types one, or 0 ("Shift", "Dead", "Unidentified" type none).
@@ -72,7 +92,7 @@ WebKeyVerdict MapWebKeyDown(std::string_view key, std::string_view code, unsigne
   if (ctrl) {
     if (alt) return down;
     const int letter = CtrlLetter(key, code);
-    if (letter >= 0) down.bytes = {static_cast<std::uint8_t>(letter + 1)};
+    if (letter >= 0) down.bytes = {static_cast<std::uint8_t>(kCtrlA + letter)};
   }
   for (const NamedKey& named : kNamedKeys) {
     if (key == named.key) {

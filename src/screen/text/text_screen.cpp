@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace {
+#include "data/key_codes.h"
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
+namespace {
 
 TextScreenState screen;
 TextHost* textHost = nullptr;
@@ -106,7 +105,7 @@ std::string ReadLn() {
   for (;;) {
     const std::uint8_t key = ReadKey();
     if (key == kEnter) break;
-    if (key == 0) {
+    if (key == kExtendedKey) {
       ReadKey();  // the scan code of a key without a character
     } else if (key == kBackspace) {
       if (line.empty()) continue;
