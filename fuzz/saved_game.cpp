@@ -1,6 +1,7 @@
 // Any bytes as a saved game: a file shorter than a record stops the program with error 100, a record with a
 // value outside the game's ranges is refused as damaged and leaves the state as it was, and any other record
-// loads and is played for some rounds by the monkey with the state checked throughout.
+// loads and is played for some rounds with the state checked throughout: its computer players (names that
+// begin with "[") answer as in the game, the monkey types for the others.
 #include "data/saved_game.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "flow/setup_menu.h"
 #include "flow/startup.h"
 #include "fuzz_directory.h"
+#include "players/computer_players.h"
 #include "robust/monkey_host.h"
 #include "robust/state_checks.h"
 
@@ -24,6 +26,14 @@ std::uint64_t Hash(const std::uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
   return h;
 }
+
+// The computer players answer until the scope ends, however it ends.
+struct ComputerPlayersInForce {
+  explicit ComputerPlayersInForce(ComputerPlayers& players) { UseAnswerer(&players); }
+  ~ComputerPlayersInForce() { UseAnswerer(nullptr); }
+  ComputerPlayersInForce(const ComputerPlayersInForce&) = delete;
+  ComputerPlayersInForce& operator=(const ComputerPlayersInForce&) = delete;
+};
 
 void Refused() {
   HeadlessHost host;
@@ -42,6 +52,8 @@ void Played(std::uint64_t seed) {
   MonkeyHost host(seed);
   host.Plan("1f\r");
   host.AllowForeignJail();
+  ComputerPlayers computerPlayers;
+  const ComputerPlayersInForce inForce(computerPlayers);
   try {
     StartUp();
     SetupMenu();
@@ -81,9 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Refused();
     }
   } catch (const ProgramHalt& halt) {
-    if (halt.code != 100 || size >= static_cast<std::size_t>(kSaveRecordSize)) {
-      FuzzFault("the program stopped with " + std::to_string(halt.code) + ": " + halt.report);
-    }
+    CheckHalt(halt.code, halt.report, size < static_cast<std::size_t>(kSaveRecordSize));
   }
   exitHandler = nullptr;
   return 0;

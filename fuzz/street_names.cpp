@@ -58,9 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < kRecord) FuzzFault("a short STREETS.DAT was loaded");
     RenameAndSave(before);
   } catch (const ProgramHalt& halt) {
-    if (halt.code != 100 || size >= kRecord) {
-      FuzzFault("the program stopped with " + std::to_string(halt.code) + ": " + halt.report);
-    }
+    CheckHalt(halt.code, halt.report, size < kRecord);
   }
   exitHandler = nullptr;
   return 0;

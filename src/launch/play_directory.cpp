@@ -35,15 +35,6 @@ std::string Environment(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
-std::string InstalledStreetsFile() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  const std::string file =
-      (program.parent_path() / DATA_DIR_FROM_PROGRAM / kStreetsFileName).lexically_normal();
-  return FileExists(file) ? file : std::string();
-}
-
 std::string HomeDirectory() {
   std::string home = Environment("HOME");
   if (IsAbsolute(home)) return home;
@@ -74,6 +65,15 @@ int MakeDirectories(const std::string& directory) {
 
 }  // namespace
 
+std::string DeliveredStreetsFile() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const std::string file =
+      (program.parent_path() / DATA_DIR_FROM_PROGRAM / kStreetsFileName).lexically_normal();
+  return FileExists(file) ? file : std::string();
+}
+
 PlayDirectory ChoosePlayDirectory(const PlayDirectoryFacts& facts) {
   if (facts.streetsHere || facts.deliveredStreets.empty()) return {};
   std::string dataHome = facts.xdgDataHome;
@@ -89,7 +89,7 @@ PlayDirectoryFacts GatherPlayDirectoryFacts() {
   PlayDirectoryFacts facts;
   facts.streetsHere = access(kStreetsFileName, F_OK) == 0;
   if (facts.streetsHere) return facts;
-  facts.deliveredStreets = InstalledStreetsFile();
+  facts.deliveredStreets = DeliveredStreetsFile();
   facts.xdgDataHome = Environment("XDG_DATA_HOME");
   facts.home = HomeDirectory();
   return facts;

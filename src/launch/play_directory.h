@@ -21,6 +21,10 @@ constexpr const char* kPlayDirectoryName = "propertygame";
 
 PlayDirectory ChoosePlayDirectory(const PlayDirectoryFacts& facts);
 
+// The installation's STREETS.DAT, found from the program's own place (/proc/self/exe); empty when the
+// program does not run from an installation, as in its build folder.
+std::string DeliveredStreetsFile();
+
 // The facts of this process: the current directory, /proc/self/exe, the environment, the password entry.
 PlayDirectoryFacts GatherPlayDirectoryFacts();
 

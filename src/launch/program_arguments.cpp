@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "launch/play_directory.h"
+
 #ifndef PROGRAM_VERSION
 #error "PROGRAM_VERSION is set by the build"
 #endif
@@ -26,6 +28,11 @@ ArgumentsAction ReadArguments(int argc, const char* const* argv) {
 }
 
 std::optional<int> AnswerArguments(int argc, const char* const* argv, const ProgramAbout& about) {
+  return AnswerArguments(argc, argv, about, !DeliveredStreetsFile().empty());
+}
+
+std::optional<int> AnswerArguments(int argc, const char* const* argv, const ProgramAbout& about,
+                                   bool installed) {
   const auto name = static_cast<int>(about.name.size());
   switch (ReadArguments(argc, argv)) {
     case ArgumentsAction::run:
@@ -33,6 +40,10 @@ std::optional<int> AnswerArguments(int argc, const char* const* argv, const Prog
     case ArgumentsAction::help:
       PrintUsage(stdout, about.name);
       std::printf("%.*s", static_cast<int>(about.help.size()), about.help.data());
+      if (const std::string_view place = installed ? about.installedPlace : about.uninstalledPlace;
+          !place.empty()) {
+        std::printf("\n%.*s", static_cast<int>(place.size()), place.data());
+      }
       return 0;
     case ArgumentsAction::version:
       std::printf(

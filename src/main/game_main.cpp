@@ -18,12 +18,14 @@ constexpr ProgramAbout kAbout = {
     "computer, so that one person can play alone; a game of computer players only\n"
     "plays itself.\n"
     "\n"
+    "  -h, --help show this help and exit\n"
+    "  --version  show the version and the licence and exit\n",
     "It plays in the current directory when that holds STREETS.DAT; otherwise in\n"
     "$XDG_DATA_HOME/propertygame (by default ~/.local/share/propertygame), which gets the\n"
-    "delivered STREETS.DAT on first start. Saved games and screenshots go there too.\n"
-    "\n"
-    "  -h, --help show this help and exit\n"
-    "  --version  show the version and the licence and exit\n"};
+    "delivered STREETS.DAT on first start. Saved games and screenshots go there too.\n",
+    "This copy is not installed (no delivered STREETS.DAT lies beside it, as in its build\n"
+    "folder): it plays in the current directory, which must hold STREETS.DAT. Saved games\n"
+    "and screenshots go there too.\n"};
 
 }  // namespace
 

@@ -15,12 +15,13 @@ constexpr ProgramAbout kAbout = {
     "propertygame-streetedit",
     "Renames the streets of propertygame's board, in a terminal of at least 80 x 25.\n"
     "\n"
+    "  -h, --help show this help and exit\n"
+    "  --version  show the version and the licence and exit\n",
     "It edits STREETS.DAT in the current directory when that holds one; otherwise the one\n"
     "in $XDG_DATA_HOME/propertygame (by default ~/.local/share/propertygame), the game's\n"
-    "own play directory, which gets the delivered STREETS.DAT on first start.\n"
-    "\n"
-    "  -h, --help show this help and exit\n"
-    "  --version  show the version and the licence and exit\n"};
+    "own play directory, which gets the delivered STREETS.DAT on first start.\n",
+    "This copy is not installed (no delivered STREETS.DAT lies beside it, as in its build\n"
+    "folder): it edits the STREETS.DAT of the current directory.\n"};
 
 NcursesHost terminal;
 

@@ -111,22 +111,27 @@ else
   fail "no window titled \"$game_title\" within 30 s; stderr: $(cat "$play/err.txt")"
 fi
 
-closing=$work/closing
-mkdir -p "$closing"
-cp "$root/assets/STREETS.DAT" "$closing/"
-if start_game "$closing"; then
-  "$close" "$window"
-  finish_game
-  code=$?
-  files=$(ls "$closing")
-  if [ $code -eq 0 ] && [ ! -s "$closing/out.txt" ] && [ "$files" = "$(printf 'STREETS.DAT\nerr.txt\nout.txt')" ]; then
-    pass "closing the window exits 0 and writes nothing"
+# Closing the window, SIGINT (Ctrl+C in the terminal that started it) and SIGTERM all end the game at once.
+for way in close INT TERM; do
+  stopped=$work/stop-$way
+  mkdir -p "$stopped"
+  cp "$root/assets/STREETS.DAT" "$stopped/"
+  what="SIG$way"
+  [ $way = close ] && what="closing the window"
+  if start_game "$stopped"; then
+    if [ $way = close ]; then "$close" "$window"; else kill -s "$way" "$(pgrep -P "$game_pid")"; fi
+    finish_game
+    code=$?
+    files=$(ls "$stopped")
+    if [ $code -eq 0 ] && [ ! -s "$stopped/out.txt" ] && [ "$files" = "$(printf 'STREETS.DAT\nerr.txt\nout.txt')" ]; then
+      pass "$what exits 0 and writes nothing"
+    else
+      fail "after $what: exit code $code (expected 0), files: $files, output: $(cat "$stopped/out.txt")"
+    fi
   else
-    fail "after closing the window: exit code $code (expected 0), files: $files, output: $(cat "$closing/out.txt")"
+    fail "no window for $what; stderr: $(cat "$stopped/err.txt")"
   fi
-else
-  fail "no window to close; stderr: $(cat "$closing/err.txt")"
-fi
+done
 
 empty=$work/empty
 mkdir -p "$empty"

@@ -51,6 +51,22 @@ for file in "$game" "$editor" "$delivered" "$prefix"/share/applications/*.deskto
 done
 if [ -z "$missing" ]; then pass "cmake --install puts every file in place"; else fail "not installed:$missing"; fi
 
+# Every font file the build reads is named in the copyright file: the inputs of the generated fonts (from the
+# build's rules) and the sibling files the font tool opens by itself (from its source).
+fonts=$({
+  grep -ohE '/usr/share/[^ ]+\.(jhf|psf\.gz)' "$build/build.ninja"
+  grep -ohE '"[[:alnum:]_-]+\.(jhf|psf\.gz)"' "$root"/tools/*
+} | sed 's|.*/||; s/"//g' | sort -u)
+unnamed=
+for font in $fonts; do
+  grep -qE "(^| )usr/share/[^ ]+/$font( |\$)" "$prefix/share/doc/propertygame/copyright" || unnamed+=" $font"
+done
+if [ -n "$fonts" ] && [ -z "$unnamed" ]; then
+  pass "the copyright file names all $(wc -w <<<"$fonts") font files the build reads"
+else
+  fail "the copyright file does not name these font files the build reads:${unnamed:- (none found in $build/build.ninja)}"
+fi
+
 check "desktop-file-validate passes" desktop-file-validate "$prefix"/share/applications/*.desktop
 check "appstreamcli validate --no-net passes" appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml
 for page in propertygame propertygame-streetedit; do
@@ -196,6 +212,13 @@ if (cd "$build" && cpack -G DEB -B "$work/deb" >"$work/cpack.txt" 2>&1); then
     pass "cpack -G DEB: Depends: $depends"
   else
     fail "cpack -G DEB: the Depends miss a library: $depends"
+  fi
+  # The long description in paragraphs: each line behind the summary starts with one blank, none with two
+  # (package tools would show those as preformatted text), and " ." parts the paragraphs.
+  if dpkg-deb -f "$deb" Description | tail -n +2 | grep -qvE '^ [^ ]'; then
+    fail "the long description has lines that are not plain paragraphs: $(dpkg-deb -f "$deb" Description)"
+  else
+    pass "the long description is written in plain paragraphs"
   fi
   # Unpacked elsewhere, the package's game still finds its STREETS.DAT beside its own directory.
   dpkg-deb -x "$deb" "$work/unpacked"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real streetedit in a tmux pane: a street renamed with a code page 437 character, Q first on a longer
-# file, a terminal too small, a missing STREETS.DAT. Every wait is bounded; the tmux server is ours alone.
+# file, Ctrl+C after a rename, a terminal too small, a missing STREETS.DAT. Every wait is bounded; the tmux server is ours alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 editor=${STREETEDIT:-$root/build/dev/streetedit}
@@ -20,11 +20,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# start NAME COLUMNS ROWS TERM DIR: the editor in its own session; "exit N" follows when it ends, and the
-# pane stays until the server is killed.
+# start NAME COLUMNS ROWS TERM DIR: the editor in its own session; "exit N" follows when it ends, then
+# "tty" and the terminal's line modes (isig icanon echo when it is given back), and the pane stays until the
+# server is killed.
 start() {
   local cmd
-  printf -v cmd 'cd %q && TERM=%q %q; echo "exit $?"; sleep 600' "$5" "$4" "$editor"
+  printf -v cmd 'cd %q && TERM=%q %q; echo "exit $?"; echo "tty $(stty -a | tr " ;" "\n\n" | grep -xE -- "-?(isig|icanon|echo)" | xargs)"; sleep 600' "$5" "$4" "$editor"
   tmux -L "$socket" -f "$work/tmux.conf" new-session -d -s "$1" -x "$2" -y "$3" "$cmd"
 }
 
@@ -94,6 +95,28 @@ quit_first() {
   cmp -s "$work/quit.dat" "$work/quit/STREETS.DAT" || fail "Q first changed STREETS.DAT"
 }
 
+# Ctrl+C after a rename: exit status 0 like Q, nothing written, the terminal given back.
+interrupt() {
+  mkdir "$work/interrupt"
+  cp "$root/assets/STREETS.DAT" "$work/interrupt/"
+  start interrupt 80 25 xterm-256color "$work/interrupt"
+  if wait_for interrupt "First Letter"; then
+    keys interrupt d
+    wait_for interrupt "Select 1 - 4" || true
+    keys interrupt 2
+    wait_for interrupt "Name" || true
+    keys interrupt -l "Dock Lane"
+    keys interrupt Enter
+    wait_for interrupt "2) Dock Lane" || true
+    keys interrupt C-c
+    wait_for interrupt "exit 0" || true
+    wait_for interrupt "tty isig icanon echo" || true
+    [ "$(tmux -L "$socket" display-message -p -t interrupt '#{alternate_on}')" = 0 ] ||
+      fail "Ctrl+C left the terminal on the alternate screen"
+  fi
+  cmp -s "$root/assets/STREETS.DAT" "$work/interrupt/STREETS.DAT" || fail "Ctrl+C wrote STREETS.DAT"
+}
+
 # A terminal smaller than 80 x 25.
 small_terminal() {
   mkdir "$work/small"
@@ -114,7 +137,7 @@ missing_file() {
 
 passed=0
 failed=0
-for scenario in rename_street quit_first small_terminal missing_file; do
+for scenario in rename_street quit_first interrupt small_terminal missing_file; do
   before=$failures
   $scenario
   if [ "$failures" -eq "$before" ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi

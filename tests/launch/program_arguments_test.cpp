@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "launch/play_directory.h"
+
 namespace {
 
 std::vector<const char*> Argv(std::initializer_list<const char*> arguments) {
@@ -62,6 +64,30 @@ TEST(ProgramArgumentsTest, AnswersOnTheRightStreamWithTheRightCode) {
     EXPECT_EQ(err, c.err) << c.argv[1];
   }
   EXPECT_FALSE(AnswerArguments(1, Argv({}).data(), about).has_value());
+}
+
+TEST(ProgramArgumentsTest, HelpEndsWithWhereThisCopyPlays) {
+  const ProgramAbout about = {"propertygame", "The help text.\n", "Installed: XDG.\n",
+                              "Not installed: here.\n"};
+  const auto argv = Argv({"--help"});
+  struct Case {
+    bool installed;
+    std::string out;
+  };
+  const Case cases[] = {
+      {true, "Usage: propertygame [--help | --version]\nThe help text.\n\nInstalled: XDG.\n"},
+      {false, "Usage: propertygame [--help | --version]\nThe help text.\n\nNot installed: here.\n"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(AnswerArguments(2, argv.data(), about, c.installed), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.out) << c.installed;
+  }
+  // The test program runs from its build folder, where no delivered STREETS.DAT lies beside it.
+  ASSERT_EQ(DeliveredStreetsFile(), "");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(AnswerArguments(2, argv.data(), about), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), cases[1].out);
 }
 
 TEST(ProgramArgumentsTest, VersionNamesTheProgramAndTheLicence) {

@@ -4,11 +4,29 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "data/cp437.h"
 #include "data/halt.h"
 #include "platform/ncurses/curses_colours.h"
 #include "platform/ncurses/curses_keys.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void NoteInterrupt(int) {
+  interrupted = 1;
+}
+
+sigset_t InterruptOnly() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  return set;
+}
+
+}  // namespace
 
 bool NcursesHost::Open(std::string& reason) {
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
@@ -32,7 +50,20 @@ bool NcursesHost::Open(std::string& reason) {
   keypad(stdscr, TRUE);
   set_escdelay(25);
   if (has_colors()) start_color();
+  CatchInterrupt();
   return true;
+}
+
+// Ctrl+C only sets a flag, and it is let through only while a key is awaited: the read ends with EINTR and
+// ReadKey leaves; drawing is never cut short. Without SA_RESTART the read is not resumed.
+void NcursesHost::CatchInterrupt() {
+  struct sigaction action {};
+  action.sa_handler = NoteInterrupt;
+  sigemptyset(&action.sa_mask);
+  const sigset_t interrupt = InterruptOnly();
+  sigprocmask(SIG_BLOCK, &interrupt, nullptr);
+  sigaction(SIGINT, &action, &formerInterrupt_);
+  catching_ = true;
 }
 
 void NcursesHost::Close() {
@@ -40,6 +71,27 @@ void NcursesHost::Close() {
   endwin();
   delscreen(terminal_);
   terminal_ = nullptr;
+  if (!catching_) return;
+  sigaction(SIGINT, &formerInterrupt_, nullptr);
+  const sigset_t interrupt = InterruptOnly();
+  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+  catching_ = false;
+}
+
+int NcursesHost::AwaitKey(wint_t& key) {
+  const sigset_t interrupt = InterruptOnly();
+  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);  // delivers one that came while drawing
+  errno = 0;
+  int status = ERR;
+  if (interrupted == 0) {
+    status = get_wch(&key);
+  } else {
+    errno = EINTR;
+  }
+  const int readError = errno;
+  sigprocmask(SIG_BLOCK, &interrupt, nullptr);
+  errno = readError;
+  return status;
 }
 
 short NcursesHost::PairFor(std::uint8_t colours) {
@@ -73,10 +125,11 @@ void NcursesHost::Show(const TextScreenState& screen) {
 
 std::uint8_t NcursesHost::ReadKey(const TextScreenState& screen) {
   while (pending_.empty()) {
+    if (interrupted != 0) throw ProgramHalt{0, {}};
     Show(screen);
     wint_t key = 0;
-    errno = 0;
-    const int status = get_wch(&key);
+    const int status = AwaitKey(key);
+    if (interrupted != 0) throw ProgramHalt{0, {}};
     if (status == ERR) {
       if (errno == EINTR) continue;
       throw ProgramHalt{1, "streetedit: the terminal gives no more keys."};
