@@ -1,40 +1,45 @@
-# The libraries of the game and the editor, one definition for the native and the web build. Each build
-# names the folder of its platform's pieces in src/platform/ (FILES_PLATFORM: posix or web) and links the
+# The libraries of the game and the editor, one for each source folder, one definition for the native and
+# the web build. Each library may include its own folder and the layers below it alone (folder_library);
+# each build names the folder of its platform's file pieces (FILES_PLATFORM: posix or web) and links the
 # hosts of its own machine.
 
-# The street names file, shared by both programs, with the platform's directory sync.
-add_library(streets STATIC src/data/street_names.cpp src/data/file_io.cpp src/data/halt.cpp
-                           src/platform/${FILES_PLATFORM}/sync_directory.cpp)
-target_include_directories(streets PUBLIC src)
+# data/sync_directory.h is the one piece of data that each machine does its own way, in
+# src/platform/FILES_PLATFORM/sync_directory.cpp (the whole posix folder natively). It is a library of its
+# own that sees data and its platform folder only; whatever links data links it too, for its objects
+# alone (LINK_ONLY), so that the include path of data and of all above it holds nothing of a platform.
+folder_library(files_platform platform/${FILES_PLATFORM} FILES sync_directory.cpp USES data)
+
+# The state of a game, saved games, the street names file, file access and the program's halt.
+folder_library(data data)
+target_link_libraries(data INTERFACE $<LINK_ONLY:files_platform>)
 
 # The game's screen: rasteriser, fonts, CRT procedures, pacing; natively the PNG writer of screenshots too
 # (the browser makes its own PNGs).
-folder_sources(GRAPHICS_SOURCES src/screen/graphics)
 if(EMSCRIPTEN)
-  list(REMOVE_ITEM GRAPHICS_SOURCES ${CMAKE_SOURCE_DIR}/src/screen/graphics/png.cpp)
+  set(NATIVE_ONLY_GRAPHICS png.cpp)
 endif()
-add_library(graphics STATIC ${GRAPHICS_SOURCES} ${FONT_SOURCES})
-target_include_directories(graphics PUBLIC src)
+folder_library(graphics screen/graphics EXCLUDE ${NATIVE_ONLY_GRAPHICS} USES data screen SOURCES ${FONT_SOURCES})
 if(NOT EMSCRIPTEN)
   target_link_libraries(graphics PUBLIC ZLIB::ZLIB)
 endif()
 
-# The game: state, saved games, panels and prompts, flow and rules.
-folder_sources(GAME_SOURCES src/data src/screen src/flow src/rules)
-list(REMOVE_ITEM GAME_SOURCES ${CMAKE_SOURCE_DIR}/src/data/street_names.cpp ${CMAKE_SOURCE_DIR}/src/data/file_io.cpp
-     ${CMAKE_SOURCE_DIR}/src/data/halt.cpp)
-add_library(gamecore STATIC ${GAME_SOURCES})
-target_link_libraries(gamecore PUBLIC streets graphics)
+# The text screen the street editor writes on.
+folder_library(textscreen screen/text USES data screen)
+
+# The game's panels, prompts and the questions they put.
+folder_library(screen screen USES data)
+target_link_libraries(screen PUBLIC data graphics)
+
+# The rules of a turn, then the flow of a game from the setup to its end.
+folder_library(rules rules USES data screen)
+target_link_libraries(rules PUBLIC screen)
+folder_library(flow flow USES data screen rules)
+target_link_libraries(flow PUBLIC rules)
 
 # The computer players, which choose for the players whose name begins with "[".
-folder_sources(PLAYER_SOURCES src/players)
-add_library(players STATIC ${PLAYER_SOURCES})
-target_link_libraries(players PUBLIC gamecore)
+folder_library(players players USES data screen rules)
+target_link_libraries(players PUBLIC rules)
 
-# The street editor and the text screen it writes on.
-add_library(textscreen STATIC src/screen/text/text_screen.cpp)
-target_include_directories(textscreen PUBLIC src)
-
-folder_sources(EDITOR_SOURCES src/editor)
-add_library(editor STATIC ${EDITOR_SOURCES})
-target_link_libraries(editor PUBLIC textscreen streets)
+# The street editor.
+folder_library(editor editor USES data screen)
+target_link_libraries(editor PUBLIC data textscreen)

@@ -23,7 +23,7 @@ foreach(size ${ICON_SIZES})
   list(APPEND ICON_FILES ${ICON_DIR}/${PROJECT_NAME}-${size}.png)
 endforeach()
 add_executable(icon_gen ${CMAKE_SOURCE_DIR}/tools/icon_gen.cpp)
-target_link_libraries(icon_gen PRIVATE gamecore headless)
+target_link_libraries(icon_gen PRIVATE flow headless)
 add_custom_command(
   OUTPUT ${ICON_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ICON_DIR}
@@ -84,12 +84,15 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "property-trading board game for one to six players at one keyboard")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A board game as it was played on MS-DOS PCs, in a window at the 4:3 shape
- of its EGA screen: a spiral of up to 64 streets, dice, rents, flats and
- hotels, a bank that lends against your streets, lucky dips, jail and public
- tokens. The last player left wins. Games can be saved and resumed; a street
- editor in the terminal renames the streets of the board.")
+# The long description as lines without a leading blank, paragraphs apart by an empty line: CPack sets one
+# blank before each line and writes " ." for the empty one.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "A board game as it was played on MS-DOS PCs, in a window at the 4:3 shape of"
+  "its EGA screen: a spiral of up to 64 streets, dice, rents, flats and hotels,"
+  "a bank that lends against your streets, lucky dips, jail and public tokens."
+  "The last player left wins. Games can be saved and resumed."
+  ""
+  "A street editor in the terminal renames the streets of the board.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -4,7 +4,9 @@
 # players stand on data, screen and rules (a street's value); only the programs' main/ installs them, so the
 # flow plays the same with or without them. The platform, one folder a machine, stands on screen and data;
 # nothing of the game includes it, only the programs' main/ chooses a host. Nothing outside platform/
-# includes SDL, emscripten or ncurses headers. Prints every include that breaks the order.
+# includes SDL, emscripten or ncurses headers. The build holds each library to its row of the table as
+# well (layer_includes in cmake/build_tools.cmake); this script also reads the headers that no source
+# file includes. Prints every include that breaks the order.
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 

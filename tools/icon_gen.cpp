@@ -13,6 +13,7 @@
 #include "data/game_state.h"
 #include "flow/startup.h"
 #include "platform/headless/headless_host.h"
+#include "platform/headless/scripted_random.h"
 #include "rules/dice.h"
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/graph.h"
@@ -37,7 +38,8 @@ void DrawDie(HeadlessHost& host) {
   SetColor(14);
   PlaceSquares();
   DrawFrame();
-  host.QueueThrow(5, 5);
+  ScriptedRandom random;
+  random.QueueThrow(5, 5);
   ThrowDice(1);
 }
 

@@ -24,17 +24,17 @@ TEST_F(GameFlowTest, ShortGameFromTheMenuToDone) {
       "\r"
       "3\r");
   // Round 1: Ann throws 1+2 and buys square 3; Bo throws 2+2 and declines square 4.
-  QueueFinalThrow(host, 1, 2);
+  QueueFinalThrow(random, 1, 2);
   host.TypeKeys("y");
-  QueueFinalThrow(host, 2, 2);
+  QueueFinalThrow(random, 2, 2);
   host.TypeKeys("n");
   host.TypeKeys(" ");
   // Round 2: Ann throws 1+1, passes the end (80) and pays Bo nothing on square 1, which she buys.
-  QueueFinalThrow(host, 1, 1);
+  QueueFinalThrow(random, 1, 1);
   host.TypeKeys("y");
   // Bo throws 3+4 from 4: passes the end twice, lands on square 3 and pays Ann 5 in rent; "Done" at the
   // exit menu (after an ignored key) ends the game without a file.
-  QueueFinalThrow(host, 3, 4);
+  QueueFinalThrow(random, 3, 4);
   host.TypeKeys(
       "x"
       "7"

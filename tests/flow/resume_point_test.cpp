@@ -34,9 +34,9 @@ std::vector<char> Bytes(const std::filesystem::path& file) {
 TEST_F(ResumePointTest, KeepsEveryRoundAsTheExitMenuSavesItAndGivesTheGameBackAtItsNextRound) {
   // A new game on one block, Ann and Bo; round 1: Ann buys square 3, Bo declines square 4.
   host.TypeKeys("21\r2ann\rBo\r\r3\r");
-  QueueFinalThrow(host, 1, 2);
+  QueueFinalThrow(random, 1, 2);
   host.TypeKeys("y");
-  QueueFinalThrow(host, 2, 2);
+  QueueFinalThrow(random, 2, 2);
   host.TypeKeys("n ");
   SetupMenu();
   PlayRound();
@@ -48,9 +48,9 @@ TEST_F(ResumePointTest, KeepsEveryRoundAsTheExitMenuSavesItAndGivesTheGameBackAt
 
   // Round 2 ends with Save-Cont as game 7: the resume point kept then holds the same record, and no saved
   // game of the player's was touched.
-  QueueFinalThrow(host, 1, 1);
+  QueueFinalThrow(random, 1, 1);
   host.TypeKeys("y");
-  QueueFinalThrow(host, 3, 4);
+  QueueFinalThrow(random, 3, 4);
   host.TypeKeys("x27\r");
   PlayRound();
   const std::vector<char> saved = Bytes(dir / "GAME7.pty");
@@ -96,9 +96,9 @@ TEST_F(ResumePointTest, ResumeGameGoesOnAtTheNextRoundAndDoneRemovesThePoint) {
 
   // Round 3: Ann throws 1+2 to square 4, Bo 1+2 to square 2, both decline; Done at the exit menu.
   gs = GameState{};
-  QueueFinalThrow(host, 1, 2);
+  QueueFinalThrow(random, 1, 2);
   host.TypeKeys("n");
-  QueueFinalThrow(host, 1, 2);
+  QueueFinalThrow(random, 1, 2);
   host.TypeKeys("nx1");
   roundsEnded = 0;
   ResumeGame(CountRoundAndKeep);

@@ -31,8 +31,8 @@ TEST_F(RoundLoopTest, HeaderAndTurnsInPlayerOrderWithTheLineLitDuringTheTurn) {
   gs.gameNumber = "G7";
   gs.roundNumber = 41;
   gs.isOut[2] = 1;
-  QueueFinalThrow(host, 1, 2);
-  QueueFinalThrow(host, 3, 3);
+  QueueFinalThrow(random, 1, 2);
+  QueueFinalThrow(random, 3, 3);
   host.ClearTextLog();
   host.TypeKeys(" ");
   PlayRound();
@@ -42,7 +42,7 @@ TEST_F(RoundLoopTest, HeaderAndTurnsInPlayerOrderWithTheLineLitDuringTheTurn) {
   EXPECT_EQ(gs.position[1], 3);
   EXPECT_EQ(gs.position[2], 0) << "a player out has no turn";
   EXPECT_EQ(gs.position[3], 6);
-  EXPECT_EQ(host.RandomsLeft(), 0u);
+  EXPECT_EQ(random.Left(), 0u);
   EXPECT_TRUE(DrewAt("P1", 161, 106, 15));
   EXPECT_TRUE(DrewAt("P1", 161, 106, 14));
   EXPECT_FALSE(DrewAt("P2", 161, 116, 15));
@@ -75,13 +75,13 @@ TEST_F(RoundLoopTest, JailedPlayerSitsOutAndAFreedOneLeavesTheJailBoxAndThrows) 
   gs.playersLeft = 2;
   gs.jailTurns[1] = 2;
   gs.jailShown[2] = 1;
-  QueueFinalThrow(host, 1, 1);
+  QueueFinalThrow(random, 1, 1);
   host.ClearTextLog();
   host.TypeKeys(" ");
   PlayRound();
   EXPECT_EQ(gs.position[1], 0);
   EXPECT_EQ(gs.position[2], 2);
-  EXPECT_EQ(host.RandomsLeft(), 0u);
+  EXPECT_EQ(random.Left(), 0u);
   const std::uint8_t mark = 2;
   EXPECT_TRUE(DrewAt(MarkText(mark), 154 + 5, 207 + 11, 2)) << "erased in green";
   EXPECT_EQ(gs.jailShown[2], 0);
@@ -94,7 +94,7 @@ TEST_F(RoundLoopTest, LastPlayerInWinsAndTheSameKeyEndsTheRound) {
   gs.playerName[2] = "Bo";
   gs.isOut[1] = 1;
   gs.playersLeft = 1;
-  QueueFinalThrow(host, 1, 1);
+  QueueFinalThrow(random, 1, 1);
   host.TypeKeys("+");
   PlayRound();
   EXPECT_TRUE(host.Drew("Bo Wins !!!"));
@@ -179,8 +179,8 @@ TEST_F(RoundLoopTest, OnABoardWithEverySquareCapitalisedNoLandingRuleRuns) {
     gs.owner[s] = 2;
   }
   gs.position[1] = 2;
-  QueueFinalThrow(host, 2, 3);
-  QueueFinalThrow(host, 4, 4);
+  QueueFinalThrow(random, 2, 3);
+  QueueFinalThrow(random, 4, 4);
   host.TypeKeys(" ");
   PlayRound();
   EXPECT_EQ(gs.position[1], 2);

@@ -107,7 +107,7 @@ TEST_F(SetupsTest, RandomSetupDealsEverySquare) {
       "\r\r"
       "\r\r"
       "\r\r");
-  host.QueueRandom({2, 0, 1, 1});
+  random.Queue({2, 0, 1, 1});
   SelectPanel(3);
   ClearPanel();
   RandomSetup();
@@ -116,7 +116,7 @@ TEST_F(SetupsTest, RandomSetupDealsEverySquare) {
     EXPECT_EQ(gs.owner[s], owners[s - 1]) << s;
     EXPECT_EQ(gs.flats[s] + gs.hotels[s], 0) << s;
   }
-  EXPECT_EQ(host.RandomsLeft(), 0u);
+  EXPECT_EQ(random.Left(), 0u);
 
   TypeNewGame("1", '1', "a\r");
   host.TypeKeys("\r\r");
@@ -132,22 +132,22 @@ TEST_F(SetupsTest, RandomGamePlaysUntilOnePlayerIsOutAndTheOtherWins) {
       "1000\r"
       "10\r"
       "\r");
-  host.QueueRandom({1, 1, 1, 0});  // squares 1 to 3 Bo's, 4 Ann's
-  auto tokenThrow = [this] { QueueFinalThrow(host, 1, 1, 5); };
+  random.Queue({1, 1, 1, 0});  // squares 1 to 3 Bo's, 4 Ann's
+  auto tokenThrow = [this] { QueueFinalThrow(random, 1, 1, 5); };
   // Round 1: Ann pays 49 interest and rent on 2; Bo pays rent on 4; the token yields 2 to Bo on 3.
   host.TypeKeys("n");
-  QueueFinalThrow(host, 1, 1);
-  QueueFinalThrow(host, 2, 2);
+  QueueFinalThrow(random, 1, 1);
+  QueueFinalThrow(random, 2, 2);
   tokenThrow();
   host.TypeKeys(" ");
   // Round 2: Ann's interest again, her own street; Bo passes the end and pays rent on 4; token to 1.
   host.TypeKeys("n");
-  QueueFinalThrow(host, 1, 1);
-  QueueFinalThrow(host, 2, 2);
+  QueueFinalThrow(random, 1, 1);
+  QueueFinalThrow(random, 2, 2);
   tokenThrow();
   host.TypeKeys(" ");
   // Round 3: the interest leaves Ann short and the bank will not lend; Bo buys the freed street; Bo wins.
-  QueueFinalThrow(host, 2, 2);
+  QueueFinalThrow(random, 2, 2);
   host.TypeKeys("y");
   tokenThrow();
   host.TypeKeys(" ");
@@ -158,7 +158,7 @@ TEST_F(SetupsTest, RandomGamePlaysUntilOnePlayerIsOutAndTheOtherWins) {
   } while (!gs.quitRequested);
 
   EXPECT_EQ(host.KeysLeft(), 0u);
-  EXPECT_EQ(host.RandomsLeft(), 0u);
+  EXPECT_EQ(random.Left(), 0u);
   EXPECT_EQ(gs.roundNumber, 3);
   EXPECT_TRUE(gs.isOut[1]);
   EXPECT_FALSE(gs.isOut[2]);

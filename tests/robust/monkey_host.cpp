@@ -52,7 +52,13 @@ std::uint64_t MonkeyRandom::Next() {
   return z ^ (z >> 31);
 }
 
-MonkeyHost::MonkeyHost(std::uint64_t seed) : random_(seed) {}
+MonkeyHost::MonkeyHost(std::uint64_t seed) : random_(seed) {
+  UseRandomSource(&values_);
+}
+
+MonkeyHost::~MonkeyHost() {
+  UseRandomSource(nullptr);
+}
 
 void MonkeyHost::Plan(std::string_view keys) {
   for (const char c : keys) planned_.push_back(static_cast<std::uint8_t>(c));
@@ -175,10 +181,6 @@ void MonkeyHost::Delay(unsigned milliseconds) {
 void MonkeyHost::Asking(Question question) {
   waitedMs_ = 0;
   HeadlessHost::Asking(question);
-}
-
-std::optional<int> MonkeyHost::ScriptedRandom(int n) {
-  return random_.Below(n);
 }
 
 std::string EscapedKeys(std::string_view keys) {

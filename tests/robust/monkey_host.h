@@ -15,6 +15,7 @@
 
 #include "platform/headless/headless_host.h"
 #include "robust/state_checks.h"
+#include "screen/graphics/random_source.h"
 
 // What went wrong; thrown through the game from the host call that found it.
 class MonkeyFailure : public std::runtime_error {
@@ -36,7 +37,9 @@ class MonkeyRandom {
 
 class MonkeyHost : public HeadlessHost {
  public:
+  // Puts in force, while it lives, the generator's values as Random's.
   explicit MonkeyHost(std::uint64_t seed);
+  ~MonkeyHost() override;
 
   MonkeyRandom& Dice() { return random_; }
   // Keys typed before any random one.
@@ -61,7 +64,6 @@ class MonkeyHost : public HeadlessHost {
   // A monkey may press a key while the game waits with a time limit, as at KeyPressed.
   bool KeyWithin(unsigned milliseconds) override;
   void Delay(unsigned milliseconds) override;
-  std::optional<int> ScriptedRandom(int n) override;
   // A question put to the keyboard: the game is not stuck in its waits (a computer player's turn reads no
   // key, but its game asks the people at every round's end).
   void Asking(Question question) override;
@@ -73,7 +75,18 @@ class MonkeyHost : public HeadlessHost {
   std::uint8_t RandomKey();
   [[noreturn]] void Fail(const std::string& what) const;
 
+  // Random's values, from the generator of the keys.
+  class Values : public RandomSource {
+   public:
+    explicit Values(MonkeyRandom& generator) : generator_(generator) {}
+    std::optional<int> Next(int n) override { return generator_.Below(n); }
+
+   private:
+    MonkeyRandom& generator_;
+  };
+
   MonkeyRandom random_;
+  Values values_{random_};
   std::deque<std::uint8_t> planned_;
   std::optional<std::uint8_t> waiting_;  // the key KeyPressed has seen coming
   std::vector<std::string> gameNames_;

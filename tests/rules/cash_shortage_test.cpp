@@ -105,10 +105,10 @@ TEST_F(CashShortageTest, TheTurnSettlesTheDebtBeforeTheThrow) {
   host.TypeKeys(
       "y0\r"
       "y1\r");
-  QueueFinalThrow(host, 1, 1);
+  QueueFinalThrow(random, 1, 1);
   PlayTurn();
   EXPECT_EQ(host.KeysLeft(), 0u);
-  EXPECT_EQ(host.RandomsLeft(), 0u);
+  EXPECT_EQ(random.Left(), 0u);
   EXPECT_EQ(CountDrawn("You need cash"), 2);
   EXPECT_EQ(gs.cash[1], 0);
   EXPECT_EQ(gs.loan[1], 101);
@@ -121,7 +121,7 @@ TEST_F(CashShortageTest, APlayerPutOutDoesNotThrow) {
   PlayTurn();
   EXPECT_TRUE(gs.isOut[1]);
   EXPECT_EQ(gs.position[1], 0);
-  EXPECT_EQ(host.RandomsLeft(), 0u);
+  EXPECT_EQ(random.Left(), 0u);
 }
 
 TEST_F(CashShortageTest, CapitalisedStreetsAreNoAssetsAndKeepTheirOwner) {

@@ -10,12 +10,12 @@ namespace {
 using DiceTest = GameTest;
 
 TEST_F(DiceTest, LastFrameCountsAndItsFacesStayOnScreen) {
-  QueueFinalThrow(host, 6, 5);
+  QueueFinalThrow(random, 6, 5);
   const auto start = host.Now();
   ThrowDice(20);
   EXPECT_EQ(gs.diceTotal, 11);
   EXPECT_EQ(host.Now() - start, 2000u);
-  EXPECT_EQ(host.RandomsLeft(), 0u);
+  EXPECT_EQ(random.Left(), 0u);
   EXPECT_EQ(PixelAt(203 + 1, 177 + 1), 15);
   EXPECT_EQ(PixelAt(203 + 46, 230 + 42), 15);
   EXPECT_EQ(PixelAt(203 + 47, 177 + 43), 0) << "face clipped to its viewport";
@@ -33,7 +33,7 @@ TEST_F(DiceTest, LastFrameCountsAndItsFacesStayOnScreen) {
     EXPECT_EQ(pip.color, 1) << k;
   }
 
-  QueueFinalThrow(host, 1, 1, 5);
+  QueueFinalThrow(random, 1, 1, 5);
   ThrowDice(5);
   EXPECT_EQ(gs.diceTotal, 2);
   EXPECT_EQ(host.Now() - start, 2500u);

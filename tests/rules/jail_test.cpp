@@ -70,14 +70,14 @@ TEST_F(JailTest, AJailedPlayerMissesItsThrowsAndStatementsUntilReleased) {
   StartGame(2, 2, 500);
   gs.loan[1] = 100;
   auto secondPlayerDeclines = [this] {
-    QueueFinalThrow(host, 1, 1);
+    QueueFinalThrow(random, 1, 1);
     host.TypeKeys("n");  // not buying
     host.TypeKeys(" ");  // the closing prompt
   };
   // Round 1: the statement, then 6 and 5 draw the lucky dip and a term of 3: no move.
   host.TypeKeys("n");
-  QueueFinalThrow(host, 6, 5);
-  host.QueueRandom({4, 2});
+  QueueFinalThrow(random, 6, 5);
+  random.Queue({4, 2});
   secondPlayerDeclines();
   PlayRound();
   EXPECT_EQ(gs.jailTurns[1], 3);
@@ -88,7 +88,7 @@ TEST_F(JailTest, AJailedPlayerMissesItsThrowsAndStatementsUntilReleased) {
     secondPlayerDeclines();
     PlayRound();
     EXPECT_EQ(host.KeysLeft(), 0u);
-    EXPECT_EQ(host.RandomsLeft(), 0u);
+    EXPECT_EQ(random.Left(), 0u);
     EXPECT_EQ(gs.jailTurns[1], left);
     EXPECT_TRUE(host.Drew(std::to_string(left) + " play(s) to miss"));
     EXPECT_FALSE(host.Drew("Bank Statement"));
@@ -98,12 +98,12 @@ TEST_F(JailTest, AJailedPlayerMissesItsThrowsAndStatementsUntilReleased) {
   // Round 4: released, the mark leaves the jail box, the statement again, and a move from before square 1.
   host.ClearTextLog();
   host.TypeKeys("n");
-  QueueFinalThrow(host, 1, 2);
+  QueueFinalThrow(random, 1, 2);
   host.TypeKeys("n");
   secondPlayerDeclines();
   PlayRound();
   EXPECT_EQ(host.KeysLeft(), 0u);
-  EXPECT_EQ(host.RandomsLeft(), 0u);
+  EXPECT_EQ(random.Left(), 0u);
   EXPECT_FALSE(host.Drew(" play(s) to miss", true));
   EXPECT_FALSE(gs.jailShown[1]);
   EXPECT_TRUE(host.Drew("Bank Statement"));

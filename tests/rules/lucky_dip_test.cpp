@@ -22,10 +22,10 @@ class LuckyDipTest : public GameTest {
   }
   void Dip(Event event, std::initializer_list<int> more = {}) {
     host.ClearTextLog();
-    host.QueueRandom({event - 1});
-    host.QueueRandom(more);
+    random.Queue({event - 1});
+    random.Queue(more);
     LuckyDip();
-    EXPECT_EQ(host.RandomsLeft(), 0u);
+    EXPECT_EQ(random.Left(), 0u);
     EXPECT_EQ(host.KeysLeft(), 0u);
   }
   int CountDrawn(const std::string& text) const {

@@ -18,8 +18,8 @@ class PublicTokensTest : public GameTest {
   }
   // The five frames of a token's throw; the last one counts.
   void QueueTokenThrow(int die1, int die2) {
-    for (int frame = 1; frame < 5; ++frame) host.QueueThrow(6, 6);
-    host.QueueThrow(die1, die2);
+    for (int frame = 1; frame < 5; ++frame) random.QueueThrow(6, 6);
+    random.QueueThrow(die1, die2);
   }
   // Token marks drawn, in order, as (square, colour) for squares on the board.
   std::vector<std::pair<int, int>> TokenMarks() const {

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh game for each test: its own directory holding the delivered STREETS.DAT, a clean state, the
-// headless host, StartUp done.
+// headless host and the test's random numbers, StartUp done.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "data/game_state.h"
 #include "platform/headless/headless_host.h"
+#include "platform/headless/scripted_random.h"
 #include "screen/graphics/framebuffer.h"
 
 class GameTest : public ::testing::Test {
@@ -24,6 +25,7 @@ class GameTest : public ::testing::Test {
   static int PixelAt(int x, int y) { return Screen().pixels[static_cast<std::size_t>(y * kScreenWidth + x)]; }
 
   HeadlessHost host;
+  ScriptedRandom random;
   std::filesystem::path dir;
 
  private:

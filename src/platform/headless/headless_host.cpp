@@ -29,14 +29,6 @@ void HeadlessHost::TypeKey(std::uint8_t byte) {
   keys_.push_back(byte);
 }
 
-void HeadlessHost::QueueRandom(std::initializer_list<int> values) {
-  randoms_.insert(randoms_.end(), values.begin(), values.end());
-}
-
-void HeadlessHost::QueueThrow(int die1, int die2) {
-  QueueRandom({die1 - 1, die2 - 1});
-}
-
 bool HeadlessHost::Drew(std::string_view text, bool partial) const {
   for (const auto& drawn : textLog_) {
     if (partial ? drawn.text.find(text) != std::string::npos : drawn.text == text) return true;
@@ -107,15 +99,4 @@ void HeadlessHost::NoSound() {
 
 std::uint32_t HeadlessHost::TimeOfDaySeed() {
   return static_cast<std::uint32_t>(nowMs_ / 10);
-}
-
-std::optional<int> HeadlessHost::ScriptedRandom(int n) {
-  if (randoms_.empty()) return std::nullopt;
-  const int value = randoms_.front();
-  randoms_.pop_front();
-  if (value < 0 || value >= n) {
-    throw std::logic_error("scripted Random value " + std::to_string(value) + " is not below " +
-                           std::to_string(n));
-  }
-  return value;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The host of the tests: keys from a script, a virtual clock, values for Random set by the test, the
-// screen kept in memory with a log of the texts drawn.
+// The host of the tests: keys from a script, a virtual clock, the screen kept in memory with a log of the
+// texts drawn. A test sets the values of Random with a ScriptedRandom (scripted_random.h).
 
 #include <cstdint>
 #include <deque>
@@ -26,12 +26,7 @@ class HeadlessHost : public Host {
   // Adds key bytes to the script; an extended key is two bytes, 0 and its scan code.
   void TypeKeys(std::string_view bytes);
   void TypeKey(std::uint8_t byte);
-  // Values that the next calls of Random return, in order; each must lie below the n asked for.
-  void QueueRandom(std::initializer_list<int> values);
-  // Dice throws: each pair is two faces 1..6, queued as the values Random(6) returns.
-  void QueueThrow(int die1, int die2);
   std::size_t KeysLeft() const { return keys_.size(); }
-  std::size_t RandomsLeft() const { return randoms_.size(); }
 
   std::uint64_t Now() const { return nowMs_; }  // virtual milliseconds since the host was made
   const std::vector<DrawnText>& TextLog() const { return textLog_; }
@@ -57,14 +52,12 @@ class HeadlessHost : public Host {
   void Sound(unsigned hertz) override;
   void NoSound() override;
   std::uint32_t TimeOfDaySeed() override;
-  std::optional<int> ScriptedRandom(int n) override;
   void Asking(Question question) override { asked_.push_back(question); }
 
  private:
   std::string LastTexts() const;
 
   std::deque<std::uint8_t> keys_;
-  std::deque<int> randoms_;
   std::vector<DrawnText> textLog_;
   std::vector<Question> asked_;
   std::uint64_t nowMs_ = 0;

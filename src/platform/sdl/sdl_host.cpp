@@ -17,6 +17,7 @@
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/pacing.h"
 #include "screen/graphics/png.h"
+#include "screen/graphics/screen_presenter.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void SaveScreenshot() {
 class SdlHost : public Host {
  public:
   bool OpenGraphics(std::string& reason) override {
-    needPresent_ = true;
+    presenter_.ShowAgain();
     return window_.Open(reason);
   }
 
@@ -147,12 +148,12 @@ class SdlHost : public Host {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          needPresent_ = true;
+          presenter_.ShowAgain();
         }
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
-        needPresent_ = true;
+        presenter_.ShowAgain();
         break;
       default:
         break;
@@ -161,11 +162,7 @@ class SdlHost : public Host {
 
   void PresentIfChanged() {
     if (!window_.IsOpen()) return;
-    const std::uint64_t changes = Screen().changes;
-    if (!needPresent_ && changes == presentedChanges_) return;
-    window_.Present(Screen());
-    presentedChanges_ = changes;
-    needPresent_ = false;
+    presenter_.PresentIfChanged(Screen(), [this](const Framebuffer& screen) { window_.Present(screen); });
   }
 
   // Ends SDL after the window and the speaker have closed.
@@ -175,8 +172,7 @@ class SdlHost : public Host {
   SdlWindow window_;
   SquareWave speaker_;
   std::deque<std::uint8_t> keys_;
-  std::uint64_t presentedChanges_ = 0;
-  bool needPresent_ = true;
+  ScreenPresenter presenter_;
   DelayPacer pacer_;
 };
 

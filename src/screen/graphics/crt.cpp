@@ -3,16 +3,22 @@
 #include <cassert>
 
 #include "screen/graphics/host.h"
+#include "screen/graphics/random_source.h"
 
 namespace {
 
 Host* currentHost = nullptr;
+RandomSource* randomSource = nullptr;
 std::uint32_t randSeed = 0;
 
 }  // namespace
 
 void UseHost(Host* host) {
   currentHost = host;
+}
+
+void UseRandomSource(RandomSource* source) {
+  randomSource = source;
 }
 
 Host& CurrentHost() {
@@ -38,7 +44,9 @@ void NoSound() {
 
 int Random(int n) {
   if (n <= 0) return 0;
-  if (const auto scripted = CurrentHost().ScriptedRandom(n)) return *scripted;
+  if (randomSource != nullptr) {
+    if (const auto value = randomSource->Next(n)) return *value;
+  }
   // A linear congruential generator; the high half of the product picks the value.
   randSeed = randSeed * 134775813u + 1u;
   return static_cast<int>((static_cast<std::uint64_t>(randSeed) * static_cast<std::uint32_t>(n)) >> 32);

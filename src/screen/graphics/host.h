@@ -1,9 +1,10 @@
 #pragma once
 // What the game needs of the machine it runs on: a screen to show the framebuffer on, keys, time and
-// sound. The SDL2 host serves the real game, the headless host the tests.
+// sound. The SDL2 window and the web page serve the game, the headless host the tests. A host shows the
+// framebuffer as the game drew it (ScreenPresenter) and never draws on it; only the calls that wait for a
+// key or for time may block, and the headless host's time is virtual.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "screen/question.h"
@@ -32,8 +33,6 @@ class Host {
 
   // The seed Randomize takes from the time of day.
   virtual std::uint32_t TimeOfDaySeed() = 0;
-  // A value a test has set for the next Random(n); none in play.
-  virtual std::optional<int> ScriptedRandom(int /*n*/) { return std::nullopt; }
   // The question that the next key read or test for a key answers; a host may show the keys that answer it.
   virtual void Asking(Question /*question*/) {}
 };
