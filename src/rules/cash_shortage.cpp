@@ -75,6 +75,7 @@ void DeclareBankrupt() {
   SelectPanel(2);
   SetFillStyle(SolidFill, 2);
   Bar(1, 10 * (p - 1), 144, 10 * p - 1);
+  MarkTurn(p, false);
   SelectPanel(3);
   ClearPanel();
 }

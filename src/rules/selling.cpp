@@ -43,11 +43,16 @@ void ChooseStreet(Question question) {
   gs.inputNumber = key - '0';
 }
 
+// A street of a saved game may have an owner beyond the board's last square; the board does not show it,
+// so it is not for sale.
 void SellStreet() {
   const std::uint8_t seller = gs.currentPlayer;
-  auto blockHasStreet = [seller] {
+  auto saleable = [seller](std::uint8_t square) {
+    return IsLiveSquare(square) && gs.owner[square] == seller;
+  };
+  auto blockHasStreet = [&saleable] {
     for (int k = 1; k <= 4; ++k) {
-      if (IsLiveStreetOf(gs.blockSquare[k], seller)) return true;
+      if (saleable(gs.blockSquare[k])) return true;
     }
     return false;
   };
@@ -58,7 +63,7 @@ void SellStreet() {
   } while (!blockHasStreet());
   do {
     ChooseStreet(Question::sellStreet);
-  } while (!IsLiveStreetOf(gs.blockSquare[gs.inputNumber], seller));
+  } while (!saleable(gs.blockSquare[gs.inputNumber]));
   ClearViewPort();
   const std::uint8_t square = gs.blockSquare[gs.inputNumber];
   gs.unitCost = SquareValue(square);

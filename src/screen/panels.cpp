@@ -29,6 +29,8 @@ std::string FieldText(long long value, std::size_t width) {
   return text;
 }
 
+constexpr std::uint8_t kTurnColour = 15;
+
 }  // namespace
 
 void SelectPanel(std::uint8_t panel) {
@@ -68,8 +70,22 @@ void DrawPlayerLine(std::uint8_t textColour, std::uint8_t barColour) {
   Bar(80, top, 142, top + 7);
   const long long amount = std::llabs(static_cast<long long>(gs.cash[p]));
   OutTextXY(80, top, FieldText(amount, 8).substr(0, 12));
+  MarkTurn(static_cast<std::uint8_t>(p), textColour == kTurnColour);
   SetFillStyle(SolidFill, 1);
   SetColor(14);
+}
+
+void MarkTurn(std::uint8_t player, bool turn) {
+  const int top = 10 * (player - 1);
+  SetFillStyle(SolidFill, 0);
+  Bar(145, top, 153, top + 9);
+  if (turn) {
+    SetFillStyle(SolidFill, kTurnColour);
+    for (int column = 0; column < 4; ++column) {
+      Bar(145 + 2 * column, top + 4 - column, 146 + 2 * column, top + 4 + column);
+    }
+  }
+  SetFillStyle(SolidFill, 1);
 }
 
 void DrawPlayerMark(std::uint8_t colour) {

@@ -10,6 +10,9 @@ void ClearPanel();
 
 void DrawBoard();
 void DrawPlayerLine(std::uint8_t textColour, std::uint8_t barColour);
+// Panel 2: a pointer right of the player's status line while it is that player's turn (DrawPlayerLine in
+// white draws it, in yellow erases it), so that whose turn it is shows plainly; no text is drawn.
+void MarkTurn(std::uint8_t player, bool turn);
 void DrawPlayerMark(std::uint8_t colour);
 void DrawSquareBuildings(std::uint8_t square);
 void DrawPublicMark(std::uint8_t square, std::uint8_t colour);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "rules/board.h"
 #include "screen/panels.h"
 #include "support/game_test.h"
 
@@ -108,6 +109,27 @@ TEST_F(SellingTest, RefusesBlocksAndStreetsThatAreNotTheSellersOnTheBoard) {
   EXPECT_EQ(gs.owner[6], 2);
   EXPECT_EQ(gs.cash[1], 10000 + gs.baseValue[7]);
   EXPECT_EQ(gs.cash[2], 10000);
+}
+
+// A saved game may give owners to squares beyond the board; the board does not show them, so they are not
+// sold, and the sale takes the street on the board.
+TEST_F(SellingTest, StreetsBeyondTheBoardAreNotSold) {
+  StartGame(2, 2, -100);
+  gs.currentPlayer = 1;
+  gs.owner[9] = 1;  // block C, beyond a board of two blocks
+  gs.owner[12] = 1;
+  gs.owner[4] = 1;
+  host.TypeKeys(
+      "c"
+      "a"
+      "4");
+  SellStreet();
+  EXPECT_EQ(CountDrawn("  Name It"), 2);
+  EXPECT_EQ(gs.owner[9], 1);
+  EXPECT_EQ(gs.owner[12], 1);
+  EXPECT_EQ(gs.owner[4], 0);
+  EXPECT_EQ(gs.cash[1], -100 + gs.baseValue[4]);
+  EXPECT_EQ(Assets(1), 0);
 }
 
 }  // namespace

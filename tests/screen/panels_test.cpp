@@ -56,6 +56,25 @@ TEST_F(PanelsTest, StatusLineShowsTheAmountRightAlignedOnGreenOrRed) {
   EXPECT_EQ(PixelAt(160 + 143, 105 + 10), 0) << "the amount area ends at x 142";
 }
 
+// The pointer right of the status line follows the turn: white while it is the player's, gone after.
+TEST_F(PanelsTest, PointerMarksWhoseTurnItIs) {
+  StartGame(2, 4);
+  SelectPanel(2);
+  const auto pointerAt = [](int player) { return PixelAt(160 + 146, 105 + 10 * (player - 1) + 4); };
+  gs.currentPlayer = 1;
+  DrawPlayerLine(15, 2);
+  EXPECT_EQ(pointerAt(1), 15);
+  EXPECT_EQ(pointerAt(2), 0);
+  DrawPlayerLine(14, 2);
+  gs.currentPlayer = 2;
+  DrawPlayerLine(15, 2);
+  EXPECT_EQ(pointerAt(1), 0);
+  EXPECT_EQ(pointerAt(2), 15);
+  EXPECT_EQ(PixelAt(160 + 152, 105 + 10 + 4), 15) << "the pointer stays inside panel 2";
+  MarkTurn(2, false);
+  EXPECT_EQ(pointerAt(2), 0);
+}
+
 TEST_F(PanelsTest, BuildingsStripShowsOwnerAndTheRightFigure) {
   StartGame(2, 4);
   struct Case {
