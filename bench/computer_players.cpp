@@ -1,12 +1,17 @@
-// Whole two-player games on the headless host between the computer players' strategy and its rivals: one
-// that answers at random, one that always says yes and invests all it has. Prints each strategy's share of
-// games won with its 95 % confidence interval (Wilson), the rounds a game lasts, and the games stopped at
-// the round cap (counted as not won). The computer takes the first seat in half of the games.
-//   bench_computer_players [games per match, default 1000] [round cap, default 500]
+// Whole games on the headless host between the computer players' strategy and its rivals
+// (rival_strategies.h), 2 to 6 players: the computer takes one seat, rotating through every seat from game to
+// game, the rival all the others; then the computer in every seat. Prints the computer's share of games won
+// with its 95 % interval (Wilson) beside a fair share (one in the number of players), the rounds a game, and
+// the games that ended without a winner, counted apart: at the round cap, or through the still-rounds rule
+// (twenty rounds without a change). Against itself it prints each seat's share and the games with a winner.
+// The games run in worker processes (the game has one global state), each game independent.
+//   bench_computer_players [games a setting, default 2400] [round cap, default 1000] [workers, default 14]
 #include "players/computer_players.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/game_state.h"
 #include "data/halt.h"
@@ -27,6 +33,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Strategy = ComputerPlayers::Strategy;
+// The strategy of game g's rival, or of the computer in a game against itself.
+using MakeStrategy = std::function<Strategy(int game)>;
+
 // Nobody at the keyboard: a key read is a fault, and no key is ever waiting.
 class BenchHost : public HeadlessHost {
  public:
@@ -36,105 +46,157 @@ class BenchHost : public HeadlessHost {
 };
 
 // A new game on the full board: 12,800 each, as a new game gives, two public tokens, cap level 3.
-void NewTwoPlayerGame(const char* first, const char* second) {
+void NewGame(int players) {
   gs = GameState{};
   StartUp();
-  gs.playerCount = 2;
-  gs.playersLeft = 2;
+  gs.playerCount = static_cast<std::uint8_t>(players);
+  gs.playersLeft = static_cast<std::uint8_t>(players);
   gs.squareCount = 64;
   gs.capLevel = 3;
   gs.publicCount = 2;
   gs.gameNumber = "Bench";
   for (int t = 1; t <= gs.publicCount; ++t) gs.publicPos[t] = 1;
-  gs.playerName[1] = first;
-  gs.playerName[2] = second;
-  for (int p = 1; p <= 2; ++p) gs.cash[p] = WrapMul(gs.squareCount, 200);
+  for (int p = 1; p <= players; ++p) {
+    gs.playerName[p] = "[" + std::to_string(p);
+    gs.cash[p] = WrapMul(gs.squareCount, 200);
+  }
   DrawBoard();
   SelectPanel(3);
   ClearPanel();
 }
 
-struct Match {
-  int won = 0, lost = 0, capped = 0, games = 0;
-  long long rounds = 0;
+// The counts of one setting; plain numbers, so that a worker sends them whole through a pipe.
+struct Tally {
+  long long games = 0, won = 0, stillRounds = 0, capped = 0, rounds = 0;
+  std::array<long long, kMaxPlayers + 1> seatWins{};
+  void Add(const Tally& other) {
+    games += other.games, won += other.won, stillRounds += other.stillRounds, capped += other.capped;
+    rounds += other.rounds;
+    for (std::size_t s = 0; s < seatWins.size(); ++s) seatWins[s] += other.seatWins[s];
+  }
 };
 
-// Plays one game; returns the winner's seat (1 or 2), 0 when nobody won.
-int PlayOne(ComputerPlayers::Strategy first, ComputerPlayers::Strategy second, int roundCap,
-            long long& rounds, bool& capped) {
-  ComputerPlayers players;
-  players.Play(1, std::move(first));
-  players.Play(2, std::move(second));
-  UseAnswerer(&players);
-  NewTwoPlayerGame("[One", "[Two");
+// Plays game g with the computer in seat `computer` (0: the computer in every seat); counts it.
+void PlayOne(int players, int computer, const MakeStrategy& other, int g, int roundCap, Tally& tally) {
+  ComputerPlayers seats;
+  for (int p = 1; p <= players; ++p)
+    seats.Play(static_cast<std::uint8_t>(p), p == computer ? Strategy(ComputerChoice) : other(g));
+  UseAnswerer(&seats);
+  NewGame(players);
   int round = 0;
   while (!gs.quitRequested && round < roundCap) {
     PlayRound();
     ++round;
   }
   UseAnswerer(nullptr);
-  rounds += round;
-  capped = !gs.quitRequested;
-  if (gs.playersLeft != 1) return 0;
-  return gs.isOut[1] == 0 ? 1 : 2;
-}
-
-Match PlayMatch(const std::function<ComputerPlayers::Strategy(int)>& rival, int games, int roundCap) {
-  Match match;
-  for (int g = 0; g < games; ++g) {
-    const bool computerFirst = g % 2 == 0;
-    ComputerPlayers::Strategy computer = ComputerChoice;
-    bool capped = false;
-    const int winner = computerFirst ? PlayOne(computer, rival(g), roundCap, match.rounds, capped)
-                                     : PlayOne(rival(g), computer, roundCap, match.rounds, capped);
-    const int computerSeat = computerFirst ? 1 : 2;
-    if (winner == computerSeat) {
-      ++match.won;
-    } else if (winner != 0) {
-      ++match.lost;
-    }
-    match.capped += capped ? 1 : 0;
-    ++match.games;
+  ++tally.games;
+  tally.rounds += round;
+  if (gs.playersLeft == 1) {
+    int winner = 1;
+    while (gs.isOut[winner] != 0) ++winner;
+    ++tally.seatWins[static_cast<std::size_t>(winner)];
+    tally.won += winner == computer ? 1 : 0;
+  } else if (gs.quitRequested) {
+    ++tally.stillRounds;
+  } else {
+    ++tally.capped;
   }
-  return match;
 }
 
-void Report(const char* name, const Match& m, double seconds) {
-  const double n = m.games, p = m.won / n, z = 1.96;
+// The games of one setting, shared out among worker processes.
+Tally PlaySetting(int players, bool againstItself, const MakeStrategy& other, int games, int roundCap,
+                  int workers) {
+  std::vector<std::pair<pid_t, int>> children;
+  for (int w = 0; w < workers; ++w) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) std::abort();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(pipeEnds[0]);
+      Tally tally;
+      {
+        BenchHost host;
+        for (int g = w; g < games; g += workers)
+          PlayOne(players, againstItself ? 0 : 1 + g % players, other, g, roundCap, tally);
+      }
+      if (::write(pipeEnds[1], &tally, sizeof tally) != static_cast<ssize_t>(sizeof tally)) std::_Exit(1);
+      std::_Exit(0);
+    }
+    ::close(pipeEnds[1]);
+    children.emplace_back(pid, pipeEnds[0]);
+  }
+  Tally total;
+  for (const auto& [pid, fd] : children) {
+    Tally part;
+    if (::read(fd, &part, sizeof part) != static_cast<ssize_t>(sizeof part)) std::abort();
+    ::close(fd);
+    ::waitpid(pid, nullptr, 0);
+    total.Add(part);
+  }
+  return total;
+}
+
+// Wilson's 95 % interval of `won` in `games`, in per cent.
+std::pair<double, double> Interval(long long won, long long games) {
+  const double n = static_cast<double>(games), p = static_cast<double>(won) / n, z = 1.96;
   const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
   const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+  return {100 * (centre - half), 100 * (centre + half)};
+}
+
+void ReportRival(const char* name, int players, const Tally& t) {
+  const auto [low, high] = Interval(t.won, t.games);
+  const double share = 100.0 * static_cast<double>(t.won) / static_cast<double>(t.games);
   std::printf(
-      "computer vs %-7s %5d games: won %5.1f %% (95 %% CI %.1f-%.1f %%), lost %d, nobody won %d "
-      "(%d at the round cap), %.1f rounds a game, %.0f rounds/s\n",
-      name, m.games, 100 * p, 100 * (centre - half), 100 * (centre + half), m.lost, m.games - m.won - m.lost,
-      m.capped, static_cast<double>(m.rounds) / n, static_cast<double>(m.rounds) / seconds);
+      "%d players  vs %-11s %5lld games: won %5.1f %% (%.1f-%.1f), %.2f x a fair share; no winner %lld "
+      "(still %lld, cap %lld); %.0f rounds a game\n",
+      players, name, t.games, share, low, high, share * players / 100, t.stillRounds + t.capped,
+      t.stillRounds, t.capped, static_cast<double>(t.rounds) / static_cast<double>(t.games));
+}
+
+void ReportItself(int players, const Tally& t) {
+  const long long winners = t.games - t.stillRounds - t.capped;
+  const auto [low, high] = Interval(winners, t.games);
+  std::printf(
+      "%d players  vs itself     %5lld games: a winner in %5.1f %% (%.1f-%.1f) (still %lld, cap %lld); "
+      "seats won",
+      players, t.games, 100.0 * static_cast<double>(winners) / static_cast<double>(t.games), low, high,
+      t.stillRounds, t.capped);
+  for (int s = 1; s <= players; ++s)
+    std::printf(" %.1f", 100.0 * static_cast<double>(t.seatWins[static_cast<std::size_t>(s)]) /
+                             static_cast<double>(t.games));
+  std::printf(" %%; %.0f rounds a game\n", static_cast<double>(t.rounds) / static_cast<double>(t.games));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
-  const int roundCap = argc > 2 ? std::atoi(argv[2]) : 500;
+  const int games = argc > 1 ? std::atoi(argv[1]) : 2400;
+  const int roundCap = argc > 2 ? std::atoi(argv[2]) : 1000;
+  const int workers = argc > 3 ? std::atoi(argv[3]) : 14;
   const fs::path previous = fs::current_path();
   const fs::path dir = fs::temp_directory_path() / ("bench-computer-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::copy_file(fs::path(ASSETS_DIR) / "STREETS.DAT", dir / "STREETS.DAT",
                 fs::copy_options::overwrite_existing);
   fs::current_path(dir);
-  {
-    BenchHost host;
-    const std::pair<const char*, std::function<ComputerPlayers::Strategy(int)>> rivals[] = {
-        {"random",
-         [](int g) { return ComputerPlayers::Strategy(RandomAnswers(static_cast<std::uint64_t>(g) + 1)); }},
-        {"greedy", [](int) { return ComputerPlayers::Strategy(GreedyAnswers); }},
-    };
-    for (const auto& [name, rival] : rivals) {
-      const auto start = std::chrono::steady_clock::now();
-      const Match match = PlayMatch(rival, games, roundCap);
-      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-      Report(name, match, took.count());
-    }
+  const std::pair<const char*, MakeStrategy> rivals[] = {
+      {"random", [](int g) { return Strategy(RandomAnswers(static_cast<std::uint64_t>(g) + 1)); }},
+      {"greedy", [](int) { return Strategy(GreedyAnswers); }},
+      {"investor", [](int) { return Strategy(InvestorAnswers); }},
+      {"capitaliser", [](int) { return Strategy(CapitaliserAnswers); }},
+  };
+  const auto start = std::chrono::steady_clock::now();
+  for (int players = 2; players <= kMaxPlayers; ++players) {
+    for (const auto& [name, rival] : rivals)
+      ReportRival(name, players, PlaySetting(players, false, rival, games, roundCap, workers));
+    ReportItself(players,
+                 PlaySetting(
+                     players, true, [](int) { return Strategy(ComputerChoice); }, games, roundCap, workers));
+    std::fflush(stdout);
   }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::printf("%.0f s with %d workers\n", took.count(), workers);
   exitHandler = nullptr;
   fs::current_path(previous);
   fs::remove_all(dir);

@@ -67,10 +67,14 @@ void LandOnSquare() {
 void ThrowAndMove() {
   const std::uint8_t p = gs.currentPlayer;
   ThrowDice(20);
-  if (gs.diceTotal > 10) LuckyDip();
+  if (gs.diceTotal > 10) {
+    LuckyDip();
+    TurnStepDone();
+  }
   if (gs.jailTurns[p] == 0) {
     MovePlayer();
     LandOnSquare();
+    TurnStepDone();
   }
 }
 
@@ -107,8 +111,14 @@ void PlayTurn() {
     ReleaseFromJail();
     SelectPanel(2);
     DrawPlayerLine(15, 2);
-    if (gs.loan[p] > 0) BankStatement();
-    while (gs.cash[p] < 0 && gs.isOut[p] == 0) CashShortage();
+    if (gs.loan[p] > 0) {
+      BankStatement();
+      TurnStepDone();
+    }
+    while (gs.cash[p] < 0 && gs.isOut[p] == 0) {
+      CashShortage();
+      TurnStepDone();
+    }
     if (gs.isOut[p] == 0) ThrowAndMove();
   }
   if (gs.isOut[p] == 0) {

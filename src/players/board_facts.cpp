@@ -5,6 +5,19 @@
 #include "data/game_state.h"
 #include "rules/board.h"
 
+namespace {
+
+// The ways two dice make a total of 2 to 12, out of 36.
+constexpr int WaysToThrow(int total) {
+  return 6 - (total > 7 ? total - 7 : 7 - total);
+}
+
+bool IsOpponent(std::uint8_t p, int q) {
+  return q >= 1 && q <= gs.playerCount && q != p && gs.isOut[q] == 0;
+}
+
+}  // namespace
+
 int LiveInBlock(int block) {
   int live = 0;
   for (int s = FirstSquareOf(block); s <= LastSquareOf(block); ++s) live += IsLiveSquare(s) ? 1 : 0;
@@ -23,11 +36,43 @@ bool OwnsWholeBlock(int block, std::uint8_t p) {
   return live > 0 && OwnedInBlock(block, p) == live;
 }
 
-Money WorstRent(std::uint8_t p) {
+Money RentFor(std::uint8_t p, int s) {
+  if (!IsLiveSquare(s) || gs.owner[s] == 0 || gs.owner[s] == p) return 0;
+  return RentOn(static_cast<std::uint8_t>(s));
+}
+
+Money ExpectedRentAhead(std::uint8_t p) {
+  long long weighted = 0;
+  for (int total = 2; total <= 12; ++total)
+    weighted += static_cast<long long>(WaysToThrow(total)) * RentFor(p, SquareReached(gs.position[p], total));
+  return static_cast<Money>(weighted / 36);
+}
+
+Money WorstRentAhead(std::uint8_t p) {
   Money worst = 0;
-  for (int s = 1; s <= gs.squareCount; ++s) {
-    if (IsLiveSquare(s) && gs.owner[s] != 0 && gs.owner[s] != p)
-      worst = std::max(worst, RentOn(static_cast<std::uint8_t>(s)));
-  }
+  for (int total = 2; total <= 12; ++total)
+    worst = std::max(worst, RentFor(p, SquareReached(gs.position[p], total)));
   return worst;
+}
+
+Money LargestLevyOn(std::uint8_t p) {
+  Money largest = 0;
+  for (int s = 1; s <= gs.squareCount; ++s) {
+    const int q = gs.owner[s];
+    if (!IsLiveSquare(s) || !IsOpponent(p, q) || gs.hotels[s] < gs.capLevel) continue;
+    if (OwnsWholeBlock(BlockOf(s), static_cast<std::uint8_t>(q)))
+      largest = std::max(largest, SquareValue(static_cast<std::uint8_t>(s)));
+  }
+  return largest;
+}
+
+long long PaymentRoom(std::uint8_t p) {
+  const long long netAssets = static_cast<long long>(Assets(p)) - gs.loan[p];
+  return gs.cash[p] + std::max(0LL, netAssets) / 2;
+}
+
+int OpponentsIn(std::uint8_t p) {
+  int opponents = 0;
+  for (int q = 1; q <= gs.playerCount; ++q) opponents += IsOpponent(p, q) ? 1 : 0;
+  return opponents;
 }

@@ -4,6 +4,8 @@
 #include "players/strategy.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/host.h"
+#include "screen/panels.h"
+#include "screen/prompts.h"
 #include "screen/question_table.h"
 
 namespace {
@@ -11,11 +13,19 @@ namespace {
 // The pause before an answer, so that the players can follow it, and between the keys of a number.
 constexpr unsigned kAnswerPauseMs = 500;
 constexpr unsigned kKeyPauseMs = 100;
+// How long the lines that say what a computer player did stay.
+constexpr unsigned kActionLineMs = 1000;
 // How long the round's end and the winner's announcement wait for a key of the people watching.
 constexpr unsigned kWatchMs = 2000;
 // Rounds without a change after which a game nobody can lose ends through the exit menu's Done.
 constexpr int kStillRoundsToEnd = 20;
 constexpr std::uint8_t kGoOn = kEnter;
+
+unsigned pacePercent = 100;
+
+void PacedDelay(unsigned ms) {
+  if (pacePercent > 0) Delay(ms * pacePercent / 100);
+}
 
 // Whether a key comes within ms, telling the host that it answers question.
 bool KeyWithin(unsigned ms, Question question) {
@@ -48,6 +58,10 @@ std::uint64_t StateFingerprint() {
 
 bool IsComputerPlayer(std::uint8_t p) {
   return gs.playerName[p].size() > 0 && gs.playerName[p].chars[0] == '[';
+}
+
+void SetComputerPace(unsigned percent) {
+  pacePercent = percent;
 }
 
 ComputerPlayers::ComputerPlayers() : computer_(ComputerChoice) {}
@@ -96,16 +110,29 @@ std::optional<std::uint8_t> ComputerPlayers::Answer(Question question) {
 
 std::optional<std::uint8_t> ComputerPlayers::NextKey(Question question, const Strategy& strategy) {
   if (pending_.empty() || pendingQuestion_ != question) {
+    if (!before_) before_ = TakeBoardBefore(gs.currentPlayer);
     pending_ = strategy(question);
     pendingQuestion_ = question;
-    Delay(kAnswerPauseMs);
+    PacedDelay(kAnswerPauseMs);
   } else {
-    Delay(kKeyPauseMs);
+    PacedDelay(kKeyPauseMs);
   }
   if (pending_.empty()) return std::nullopt;
   const auto key = static_cast<std::uint8_t>(pending_.front());
   pending_.erase(0, 1);
   return key;
+}
+
+void ComputerPlayers::StepDone() {
+  if (!before_) return;
+  const std::vector<std::string> lines = ActionLines(*before_);
+  before_.reset();
+  if (lines.empty()) return;
+  SelectPanel(3);
+  ClearPanel();
+  for (const std::string& line : lines) WriteMessage(1, line);
+  PacedDelay(kActionLineMs);
+  ClearPanel();
 }
 
 void ComputerPlayers::CountStillRounds() {

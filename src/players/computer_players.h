@@ -9,10 +9,15 @@
 #include <string>
 
 #include "data/game_state.h"
+#include "players/action_lines.h"
 #include "screen/question.h"
 
 // A player the computer plays: its name begins with "[".
 bool IsComputerPlayer(std::uint8_t p);
+
+// The pace of the computer's own pauses (before an answer, between the keys of a number, the line that
+// says what it did), in per cent of a person's: 100 by default, less is faster. 0 leaves out the pauses.
+void SetComputerPace(unsigned percent);
 
 class ComputerPlayers : public Answerer {
  public:
@@ -25,6 +30,8 @@ class ComputerPlayers : public Answerer {
   void Play(std::uint8_t p, Strategy strategy);
 
   std::optional<std::uint8_t> Answer(Question question) override;
+  // After a rule its answers went to: a line in the message panel for each thing it did, for a second.
+  void StepDone() override;
 
  private:
   const Strategy* StrategyOf(std::uint8_t p) const;
@@ -38,7 +45,8 @@ class ComputerPlayers : public Answerer {
 
   Strategy computer_;
   std::array<Strategy, kMaxPlayers + 1> strategies_;
-  std::string pending_;  // the keys of the answer being typed
+  std::string pending_;                // the keys of the answer being typed
+  std::optional<BoardBefore> before_;  // the board before the first answer to the rule under way
   Question pendingQuestion_ = Question::roundEnd;
   bool winnerAnswered_ = false;
   bool closing_ = false;  // the computer opened the exit menu and chooses Done

@@ -10,8 +10,9 @@
 
 namespace {
 
-// The share of its net assets a player puts into buildings beyond its cash: an eighth.
-constexpr long long kLeverage = 8;
+// Beyond its cash above the reserve a player puts up to half its net assets into buildings: they keep
+// their value in a sale, so cash held back earns nothing that buildings would not.
+constexpr long long kLeverageShare = 2;
 
 // The squares of the block being dealt with, first to last.
 struct BlockRange {
@@ -27,19 +28,19 @@ std::string Amount(Money amount) {
   return std::to_string(std::max<Money>(amount, 0)) + static_cast<char>(kEnter);
 }
 
-// Cash kept back for the rent the next move may cost.
+// Cash kept back: the rent of the next move by the dice's odds.
 Money Reserve(std::uint8_t p) {
-  return WorstRent(p);
+  return ExpectedRentAhead(p);
 }
 
-// What the player can put into buildings: its cash above the reserve, and an eighth of its net assets
-// beyond. Buildings keep their value in a sale, so the cash that runs short is raised next turn by selling
-// a street of the block, and the bank still lends while the assets are worth more than twice the debt.
+// What the player can put into buildings: its cash above the reserve and half its net assets beyond; but
+// never so much that the worst rent ahead with the largest levy would put it out (spending x lowers what it
+// can pay by x / 2, the buildings counting as assets).
 Money Spare(std::uint8_t p) {
   const long long netAssets = static_cast<long long>(Assets(p)) - gs.loan[p];
-  const long long spare =
-      static_cast<long long>(gs.cash[p]) - Reserve(p) + std::max(0LL, netAssets) / kLeverage;
-  return static_cast<Money>(std::clamp<long long>(spare, -1, 1000000000));
+  const long long leveraged = gs.cash[p] - Reserve(p) + std::max(0LL, netAssets) / kLeverageShare;
+  const long long safe = 2 * (PaymentRoom(p) - WorstRentAhead(p) - LargestLevyOn(p));
+  return static_cast<Money>(std::clamp<long long>(std::min(leveraged, safe), -1, 1000000000));
 }
 
 // The lower, the sooner street s is sold when cash runs short. A street of a whole block goes first, the
@@ -116,34 +117,55 @@ int ChooseOffered(std::uint8_t p, BlockRange range) {
   return best + 1;
 }
 
-// No live street of the block can take another building.
-bool BlockIsFull(BlockRange range) {
+// A capitalised square in the block: buildings put on the block partly go onto it, charged and worth nothing.
+bool HoldsCapitalisedSquare(BlockRange range) {
   for (int s = range.first; s <= range.last; ++s) {
-    if (IsLiveSquare(s) && (gs.flats[s] < kMaxFlats || gs.hotels[s] < kMaxHotels)) return false;
-  }
-  return true;
-}
-
-// Capitalising square when the levy puts an opponent out, or when the block is full: then the levy from
-// every opponent at once is worth more than the rents of the rounds ahead. Short of that the street is
-// worth more kept: its rents go on, and hotels put on the block later would partly go onto the capitalised
-// square.
-bool ShouldCapitalise(std::uint8_t p, std::uint8_t square, BlockRange range) {
-  const Money value = SquareValue(square);
-  if (value <= 0) return false;
-  if (BlockIsFull(range)) return true;
-  for (int q = 1; q <= gs.playerCount; ++q) {
-    if (q == p || gs.isOut[q] != 0) continue;
-    const auto o = static_cast<std::uint8_t>(q);
-    const long long knockOut =
-        static_cast<long long>(gs.cash[o]) + (static_cast<long long>(Assets(o)) - gs.loan[o]) / 2;
-    if (value >= knockOut) return true;
+    if (gs.capitalised[s] != 0) return true;
   }
   return false;
 }
 
+// A game that has gone on this long is brought to its end by capitalising whatever may be.
+constexpr int kDraggingRounds = 300;
+
+// Buildings on a block with a capitalised square partly go onto it, charged and worth nothing; only a game
+// that drags on takes them, to reach the cap level and end.
+bool WastesBuildings(BlockRange range) {
+  return HoldsCapitalisedSquare(range) && gs.roundNumber <= kDraggingRounds;
+}
+
+// At least half of the board's squares still live: capitalising leaves a game that can still be won.
+bool EnoughBoardLeft() {
+  int live = 0;
+  for (int s = 1; s <= gs.squareCount; ++s) live += IsLiveSquare(s) ? 1 : 0;
+  return 2 * live > gs.squareCount;
+}
+
+// Capitalising square when the levy puts an opponent out; or when it counts, at least two opponents paying
+// or one of them paying more than its cash, while enough of the board is left. A small levy is worth less
+// than the street's rents to come, and a board capitalised away leaves a game nobody wins; but a game that
+// drags on, where the money coming in outgrows every rent, is ended by capitalising all it may.
+bool ShouldCapitalise(std::uint8_t p, std::uint8_t square) {
+  const Money value = SquareValue(square);
+  if (value <= 0) return false;
+  if (gs.roundNumber > kDraggingRounds) return true;
+  bool outrunsCash = false;
+  for (int q = 1; q <= gs.playerCount; ++q) {
+    if (q == p || gs.isOut[q] != 0) continue;
+    const auto o = static_cast<std::uint8_t>(q);
+    if (value >= PaymentRoom(o)) return true;
+    outrunsCash = outrunsCash || value > gs.cash[o];
+  }
+  return (OpponentsIn(p) >= 2 || outrunsCash) && EnoughBoardLeft();
+}
+
+// Buying leaves the player able to pay the largest levy an opponent may charge it.
+bool ShouldBuy(std::uint8_t p) {
+  return gs.cash[p] > gs.unitCost && PaymentRoom(p) - gs.unitCost / 2 > LargestLevyOn(p);
+}
+
 Money PayBackAmount(std::uint8_t p) {
-  return std::min(gs.loan[p], WrapSub(gs.cash[p], Reserve(p) / 2));
+  return std::min(gs.loan[p], WrapSub(gs.cash[p], Reserve(p)));
 }
 
 // Short of cash the player sells a street of a whole block, which comes back for its base value alone on
@@ -174,13 +196,13 @@ std::string ComputerChoice(Question question) {
   using enum Question;
   switch (question) {
     case buying:
-      return YesNo(gs.cash[p] > gs.unitCost);
+      return YesNo(ShouldBuy(p));
     case youMayBuy:
       return std::to_string(ChooseOffered(p, block));
     case capitalising:
-      return YesNo(ShouldCapitalise(p, gs.currentSquare, block));
+      return YesNo(ShouldCapitalise(p, gs.currentSquare));
     case investing:
-      return YesNo(AmountBuysBuilding(Spare(p), block));
+      return YesNo(!WastesBuildings(block) && AmountBuysBuilding(Spare(p), block));
     case investAmount:
       return Amount(Spare(p));
     case loanOffer:

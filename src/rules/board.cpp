@@ -38,6 +38,19 @@ bool IsLiveSquare(int s) {
   return s >= 1 && s <= gs.squareCount && gs.capitalised[s] == 0;
 }
 
+int SquareReached(int from, int steps) {
+  bool anyLive = false;
+  for (int s = 1; s <= gs.squareCount; ++s) anyLive = anyLive || IsLiveSquare(s);
+  if (!anyLive) return from;
+  int square = from;
+  for (int step = 0; step < steps; ++step) {
+    do {
+      square = square % gs.squareCount + 1;
+    } while (!IsLiveSquare(square));
+  }
+  return square;
+}
+
 bool IsLiveStreetOf(std::uint8_t square, std::uint8_t player) {
   return gs.owner[square] == player && gs.capitalised[square] == 0;
 }

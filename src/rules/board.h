@@ -51,6 +51,9 @@ int HotelRoomIn(int block);
 
 // A square of the board that is not capitalised.
 bool IsLiveSquare(int s);
+// The square a move of the given steps from square from (0: before square 1) ends on, capitalised squares
+// not counted; from itself when no square is live.
+int SquareReached(int from, int steps);
 // A street of the player that is still on the board (not capitalised).
 bool IsLiveStreetOf(std::uint8_t square, std::uint8_t player);
 // The sum of the values of p's live streets.

@@ -18,6 +18,10 @@ void UseAnswerer(Answerer* answerer) {
   answererInForce = answerer;
 }
 
+void TurnStepDone() {
+  if (answererInForce != nullptr) answererInForce->StepDone();
+}
+
 std::uint8_t ReadAnswerKey(Question question) {
   if (answererInForce != nullptr) {
     if (const auto key = answererInForce->Answer(question)) return *key;

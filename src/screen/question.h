@@ -63,7 +63,12 @@ class Answerer {
  public:
   virtual ~Answerer() = default;
   virtual std::optional<std::uint8_t> Answer(Question question) = 0;
+  // A rule of the turn that its answers went to has done its work: the answerer may show what they did.
+  virtual void StepDone() {}
 };
+
+// Tells the answerer in force that a rule of the turn has done its work (the round loop, after each).
+void TurnStepDone();
 
 // The answerer in force; none (nullptr, the default) leaves every question to the keyboard.
 void UseAnswerer(Answerer* answerer);

@@ -27,6 +27,7 @@ class Recorder : public Answerer {
     if (keys.size() > 1000) throw std::runtime_error("the computer answered 1000 keys");
     return key;
   }
+  void StepDone() override { players_.StepDone(); }
   // The answers, each question's keys behind its name: "buying:y investAmount:40\r".
   std::string Answers() const {
     std::string text;
@@ -119,7 +120,7 @@ TEST_F(ComputerPlayersTest, EveryQuestionOfATurnGetsOneAnswerThePromptTakes) {
        },
        OwnSquare,
        Named(Question::capitalising, "n") + " " + Named(Question::investing, "y") + " " +
-           Named(Question::investAmount, "1010\r")},
+           Named(Question::investAmount, "1040\r")},
       {"short of cash with a whole block",
        [](ScriptedRandom&) {
          for (int s = 1; s <= 4; ++s) gs.owner[s] = 1;
@@ -201,6 +202,49 @@ TEST_F(ComputerPlayersTest, RandomPositionsNeverTakeASecondAnswer) {
     gs.playersLeft = 2;
   }
   EXPECT_EQ(host.KeysLeft(), 0u);
+}
+
+// After the rule its answers went to, the computer says in the message panel what it did, for a second; a
+// person's turn shows nothing new.
+TEST_F(ComputerPlayersTest, SaysWhatItDidAfterEachRule) {
+  struct Action {
+    const char* what;
+    void (*setUp)();
+    void (*rule)();
+    std::string line;
+  };
+  const Action actions[] = {
+      {"a buy", [] { gs.currentSquare = 2, SelectPanel(6); }, LandOnUnowned,
+       "[Max buys " + gs.streetName[2].str() + " for 20"},
+      {"a sale",
+       [] {
+         for (int s = 1; s <= 4; ++s) gs.owner[s] = 1;
+         gs.flats[2] = 1, gs.cash[1] = -10;
+       },
+       CashShortage, "[Max sells " + gs.streetName[2].str() + " for 60"},
+      {"a loan", [] { gs.owner[5] = 1, gs.cash[1] = -10; }, CashShortage, "[Max borrows 10"},
+  };
+  const GameState start = gs;
+  for (const Action& action : actions) {
+    gs = start;
+    action.setUp();
+    action.rule();
+    host.ClearTextLog();
+    const auto before = host.Now();
+    TurnStepDone();
+    EXPECT_TRUE(host.Drew(action.line)) << action.what;
+    EXPECT_EQ(host.Now() - before, 1000u) << action.what;
+  }
+  gs = start;
+  gs.currentPlayer = 2;
+  gs.currentSquare = 3;
+  host.TypeKeys("y");
+  SelectPanel(6);
+  LandOnUnowned();
+  host.ClearTextLog();
+  TurnStepDone();
+  EXPECT_EQ(gs.owner[3], 2);
+  EXPECT_TRUE(host.TextLog().empty());
 }
 
 TEST_F(ComputerPlayersTest, TheRoundsEndIsThePeoplesWhileAPersonIsIn) {

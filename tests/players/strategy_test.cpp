@@ -54,7 +54,17 @@ TEST_F(StrategyTest, DecisivePositions) {
          OnBlockA(1);
        },
        Question::capitalising, "y"},
-      {"keeps the street when the opponent can pay",
+      {"capitalises when the levy outruns the opponent's cash",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         Own(2, {5, 6, 7, 8});
+         gs.flats[1] = 9, gs.hotels[1] = 3;
+         for (int s = 5; s <= 8; ++s) gs.flats[s] = 9;  // worth 1900: the opponent can pay 680
+         gs.cash[2] = 500;
+         OnBlockA(1);
+       },
+       Question::capitalising, "y"},
+      {"keeps the street when the levy is small beside the opponent's cash",
        [] {
          Own(1, {1, 2, 3, 4});
          gs.flats[1] = 9, gs.hotels[1] = 3;
@@ -62,18 +72,43 @@ TEST_F(StrategyTest, DecisivePositions) {
          OnBlockA(1);
        },
        Question::capitalising, "n"},
-      {"invests its cash above the worst rent and an eighth of its streets' worth",
+      {"invests its cash above the rent ahead and half its streets' worth",
        [] {
          Own(1, {1, 2, 3, 4});
          Own(2, {5});  // rent 6
          gs.cash[1] = 1000;
          OnBlockA(1);
        },
-       Question::investAmount, "1004\r"},
+       Question::investAmount, "1040\r"},
+      {"keeps back what the big rent ahead may cost",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         Own(2, {9});
+         gs.flats[9] = 9, gs.hotels[9] = 20;  // rent 892, seven squares ahead
+         gs.position[1] = 2, gs.cash[1] = 1000;
+         OnBlockA(1);
+       },
+       Question::investAmount, "296\r"},
+      {"but not a big rent out of reach behind it",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         Own(2, {9});
+         gs.flats[9] = 9, gs.hotels[9] = 20;
+         gs.position[1] = 10, gs.cash[1] = 1000;
+         OnBlockA(1);
+       },
+       Question::investAmount, "1040\r"},
+      {"puts no buildings on a block with a capitalised square",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         gs.capitalised[2] = 1, gs.cash[1] = 5000;
+         OnBlockA(1);
+       },
+       Question::investing, "n"},
       {"does not invest what buys no flat",
        [] {
          Own(1, {1, 2, 3, 4});
-         gs.cash[1] = 10;  // with 10 of its streets' worth: 20, a flat costs 40
+         gs.cash[1] = 10, gs.loan[1] = 60;  // with half its net assets: 20, a flat costs 40
          OnBlockA(1);
        },
        Question::investing, "n"},
@@ -96,13 +131,13 @@ TEST_F(StrategyTest, DecisivePositions) {
          gs.cash[1] = -10;
        },
        Question::sellStreet, "3"},
-      {"pays back what it has above half the worst rent",
+      {"pays back what it has above the rent ahead by the dice's odds",
        [] {
          Own(2, {5, 6});
          gs.flats[5] = 9;  // rent 118
          gs.loan[1] = 2000, gs.cash[1] = 1000;
        },
-       Question::payBackAmount, "941\r"},
+       Question::payBackAmount, "987\r"},
       {"pays back the whole loan when it can", [] { gs.loan[1] = 300, gs.cash[1] = 1000; },
        Question::payBackAmount, "300\r"},
       {"buys the street that completes its block at the lucky dip",
@@ -119,11 +154,12 @@ TEST_F(StrategyTest, DecisivePositions) {
          gs.cash[1] = 5000;
        },
        Question::dipBlock, "D"},
-      {"buys nothing it cannot pay above the worst rent",
+      {"buys nothing that leaves less than the rent ahead",
        [] {
          Own(1, {1, 2, 3});
-         Own(2, {4});
-         gs.cash[1] = 20;
+         Own(2, {4, 7});
+         gs.flats[7] = 9;  // rent 118, seven squares ahead
+         gs.cash[1] = 25;
        },
        Question::dipBuy, "n"},
   };
