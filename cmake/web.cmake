@@ -4,25 +4,32 @@
 # through their own small JavaScript (src/platform/web).
 #
 # For another page (the editor's): link its program with web_platform and call web_page() with its own
-# HTML and --pre-js scripts; web_page.js is shared (IndexedDB play directory, keys, the end text), and so
-# are play_storage.js and compile_program.js, which the build puts inline in each page's head.
+# HTML and --pre-js scripts; the page's frame, keys and play directory are shared (WEB_SHARED_PRE_JS), and
+# so are play_names.js, play_storage.js and compile_program.js, which the build puts inline in each page's
+# head. program_api.js, linked last, is the one interface between the program and its page.
 
 set(WEB_OUTPUT_DIR ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the web pages are written")
 set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/platform/web/page)
 
 # The scripts a page's head may hold inline (<script src="NAME" data-inline>), which start before the
-# program's script arrives: play_storage.js reads the play directory's storage, compile_program.js fetches
-# and compiles the program's .wasm.
-set(WEB_INLINE_SCRIPTS ${WEB_PAGE_DIR}/play_storage.js ${WEB_PAGE_DIR}/compile_program.js)
+# program's script arrives: play_storage.js reads the play directory's storage (with play_names.js),
+# compile_program.js fetches and compiles the program's .wasm.
+set(WEB_INLINE_SCRIPTS ${WEB_PAGE_DIR}/play_names.js ${WEB_PAGE_DIR}/play_storage.js
+                       ${WEB_PAGE_DIR}/compile_program.js)
+# The --pre-js scripts of every page, before the page's own, and the interface linked after them.
+set(WEB_SHARED_PRE_JS ${WEB_PAGE_DIR}/web_page.js ${WEB_PAGE_DIR}/page_keys.js ${WEB_PAGE_DIR}/play_changes.js
+                      ${WEB_PAGE_DIR}/play_files.js)
+set(WEB_PROGRAM_API ${WEB_PAGE_DIR}/program_api.js)
 
 # What every page's program shares: keys, the play directory, the end text.
-add_library(web_platform STATIC src/platform/web/web_keys.cpp src/platform/web/web_key_queue.cpp
-                                src/platform/web/web_play_directory.cpp src/platform/web/web_program_end.cpp)
-target_include_directories(web_platform PUBLIC src)
+# The web folder is two libraries, as the editor's page links only the shared half.
+folder_library(web_platform platform/web FILES web_keys.cpp web_key_queue.cpp web_play_directory.cpp
+               web_program_end.cpp USES data screen)
+target_link_libraries(web_platform PUBLIC data)
 
-add_library(webhost STATIC src/platform/web/web_host.cpp src/platform/web/key_poll_pacer.cpp
-                           src/platform/web/keypad_keys.cpp src/platform/web/web_resume_offer.cpp)
-target_link_libraries(webhost PUBLIC graphics web_platform)
+folder_library(webhost platform/web FILES web_host.cpp key_poll_pacer.cpp keypad_keys.cpp web_resume_offer.cpp
+               USES data screen)
+target_link_libraries(webhost PUBLIC screen graphics web_platform)
 
 set(WEB_LINK_OPTIONS
     -fexceptions
@@ -31,18 +38,17 @@ set(WEB_LINK_OPTIONS
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH
     -sEXPORTED_FUNCTIONS=_main,_WebKeyDown
-    -lidbfs.js
-    "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/assets/STREETS.DAT@/delivered/STREETS.DAT"
-    "SHELL:--pre-js ${WEB_PAGE_DIR}/web_page.js")
+    "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/assets/STREETS.DAT@/delivered/STREETS.DAT")
 
 # web_page(TARGET PRE_JS script... FILES file...): links TARGET as TARGET.js and TARGET.wasm in
-# WEB_OUTPUT_DIR with the shared and the given --pre-js scripts, and copies the page's FILES beside them.
+# WEB_OUTPUT_DIR with the shared, the given and the interface's --pre-js scripts, in that order, and
+# copies the page's FILES beside them.
 function(web_page target)
   cmake_parse_arguments(PAGE "" "" "PRE_JS;FILES" ${ARGN})
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_OUTPUT_DIR})
   target_link_options(${target} PRIVATE ${WEB_LINK_OPTIONS})
-  set(depends ${WEB_PAGE_DIR}/web_page.js ${CMAKE_SOURCE_DIR}/assets/STREETS.DAT)
-  foreach(script ${PAGE_PRE_JS})
+  set(depends ${CMAKE_SOURCE_DIR}/assets/STREETS.DAT)
+  foreach(script ${WEB_SHARED_PRE_JS} ${PAGE_PRE_JS} ${WEB_PROGRAM_API})
     target_link_options(${target} PRIVATE "SHELL:--pre-js ${script}")
     list(APPEND depends ${script})
   endforeach()
@@ -70,12 +76,13 @@ function(web_page target)
   add_custom_target(${target}_page ALL DEPENDS ${copied})
 endfunction()
 
-add_executable(game src/main/web_game_main.cpp)
-target_link_libraries(game PRIVATE players gamecore webhost)
+main_program(game src/main/web_game_main.cpp)
+target_link_libraries(game PRIVATE players flow webhost)
 # The Files part of the game's page: its exports are an object of the program, so that they are kept.
 target_sources(game PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/upload_exports.cpp)
-web_page(game PRE_JS ${WEB_PAGE_DIR}/game_page.js ${WEB_PAGE_DIR}/files_page.js ${WEB_PAGE_DIR}/keypad.js
-                     ${WEB_PAGE_DIR}/resume.js ${WEB_PAGE_DIR}/offline.js
+web_page(game PRE_JS ${WEB_PAGE_DIR}/speaker.js ${WEB_PAGE_DIR}/game_page.js ${WEB_PAGE_DIR}/files_rules.js
+                     ${WEB_PAGE_DIR}/files_page.js ${WEB_PAGE_DIR}/keypad.js ${WEB_PAGE_DIR}/resume.js
+                     ${WEB_PAGE_DIR}/offline.js
          FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/files.css ${WEB_PAGE_DIR}/keypad.css)
 
 # The street editor's page beside the game's.

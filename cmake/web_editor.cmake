@@ -5,11 +5,10 @@ set(WEBTEXT_DIR ${CMAKE_SOURCE_DIR}/src/platform/webtext)
 
 include(cmake/text_font.cmake)
 
-add_library(webtexthost STATIC ${WEBTEXT_DIR}/text_image.cpp ${WEBTEXT_DIR}/screen_text.cpp
-                               ${WEBTEXT_DIR}/web_text_host.cpp ${TEXT_FONT_SOURCES})
+folder_library(webtexthost platform/webtext USES data screen platform/web SOURCES ${TEXT_FONT_SOURCES})
 target_link_libraries(webtexthost PUBLIC textscreen web_platform)
 
-add_executable(streetedit src/main/web_streetedit_main.cpp)
+main_program(streetedit src/main/web_streetedit_main.cpp)
 target_link_libraries(streetedit PRIVATE editor webtexthost)
-web_page(streetedit PRE_JS ${WEBTEXT_DIR}/page/editor_page.js ${WEBTEXT_DIR}/page/editor_streets.js
+web_page(streetedit PRE_JS ${WEBTEXT_DIR}/page/editor_streets.js ${WEBTEXT_DIR}/page/editor_page.js
          FILES ${WEBTEXT_DIR}/page/editor.html ${WEBTEXT_DIR}/page/editor.css)

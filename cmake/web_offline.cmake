@@ -14,7 +14,9 @@ find_program(HOST_CXX NAMES g++ c++ clang++ REQUIRED)
 file(GLOB ICON_GEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/data/*.cpp ${CMAKE_SOURCE_DIR}/src/screen/*.cpp
      ${CMAKE_SOURCE_DIR}/src/screen/graphics/*.cpp ${CMAKE_SOURCE_DIR}/src/flow/*.cpp ${CMAKE_SOURCE_DIR}/src/rules/*.cpp)
 list(APPEND ICON_GEN_SOURCES ${CMAKE_SOURCE_DIR}/tools/icon_gen.cpp
-     ${CMAKE_SOURCE_DIR}/src/platform/headless/headless_host.cpp ${CMAKE_SOURCE_DIR}/src/platform/posix/sync_directory.cpp
+     ${CMAKE_SOURCE_DIR}/src/platform/headless/headless_host.cpp
+     ${CMAKE_SOURCE_DIR}/src/platform/headless/scripted_random.cpp
+     ${CMAKE_SOURCE_DIR}/src/platform/posix/sync_directory.cpp
      ${FONT_SOURCES})
 set(ICON_GEN ${CMAKE_BINARY_DIR}/host/icon_gen)
 add_custom_command(

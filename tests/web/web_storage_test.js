@@ -3,7 +3,8 @@
 // rest is loaded; a key leaving the play directory ignored; stray temporary files removed; the editor's
 // save over another tab's STREETS.DAT; a failure of the page's own script that leaves the game playing;
 // failed uploads and deletes shown as failed; an upload's name with a NUL; a huge file among others; the
-// first versions' database "/play" taken over once.
+// first versions' database "/play" taken over once; a database written by the pages of IDBFS's days loaded as
+// it is.
 // Usage: node web_storage_test.js NATIVE_BUILD [DIRECTORY] (default: build/web of the repository), where
 // NATIVE_BUILD holds tests/e2e/native_save.
 import {execFileSync} from 'node:child_process';
@@ -339,8 +340,8 @@ try {
     });
     check(await openGame(fresh, url), 'a first visit shows its first frame while its database is not open yet');
     await fresh.evaluate(() => {
-      const persist = Module.persistFiles;
-      Module.persistFiles = options => {
+      const persist = playFiles.persist;
+      playFiles.persist = options => {
         const stored = persist(options);
         window.releaseDatabaseOpen();
         return stored;
@@ -364,11 +365,73 @@ try {
   await early.evaluateOnNewDocument(() => {
     const instantiate = WebAssembly.instantiate;
     WebAssembly.instantiate = (...args) =>
-      playStorageRead.then(() => new Promise(resolve => setTimeout(resolve))).then(() => instantiate(...args));
+      playStorage.read.then(() => new Promise(resolve => setTimeout(resolve))).then(() => instantiate(...args));
   });
   check(await openGame(early, local) && !(await early.$('#unloaded-files')),
         'the stored files read before the program\'s memory exists are loaded');
   await early.close();
+
+  // A database as the pages wrote it while their storage was emscripten's IDBFS (old_storage_fixture.json,
+  // made by make_old_storage_fixture.js): a saved game, the resume point, STREETS.DAT renamed in the
+  // editor. The page offers the resume point, lists and loads every file as stored, changes none of them,
+  // and the editor shows the renamed street.
+  const fixture = JSON.parse(fs.readFileSync(path.join(here, 'old_storage_fixture.json'), 'utf8'));
+  const oldVisit = await launchBrowser();
+  try {
+    const old = (await oldVisit.pages())[0];
+    old.on('pageerror', error => errors.push(error.message));
+    await old.goto(url + 'page.css');
+    check(await old.evaluate(written => new Promise(resolve => {
+      const open = indexedDB.open(written.database, written.version);
+      open.onupgradeneeded = () => {
+        open.result.createObjectStore(written.store).createIndex('timestamp', 'timestamp', {unique: false});
+      };
+      open.onerror = () => resolve(false);
+      open.onsuccess = () => {
+        const transaction = open.result.transaction(written.store, 'readwrite');
+        for (const record of written.records) {
+          const value = {timestamp: new Date(record.timestamp), mode: record.mode};
+          if (record.contents !== null) {
+            value.contents = Uint8Array.from(atob(record.contents), c => c.charCodeAt(0));
+          }
+          transaction.objectStore(written.store).put(value, record.key);
+        }
+        transaction.oncomplete = () => {
+          open.result.close();
+          resolve(true);
+        };
+        transaction.onabort = () => resolve(false);
+      };
+    }), fixture), 'the records of a database written through IDBFS are stored');
+    await old.goto(url);
+    check(await old.waitForSelector('#resume[open]', {timeout: 10000}).catch(() => null),
+          'the page offers the game its resume point left in play');
+    const files = fixture.records.filter(record => record.contents !== null);
+    const differing = await old.evaluate(list => list.filter(record => {
+      const loaded = FS.analyzePath(record.key).exists ? FS.readFile(record.key) : new Uint8Array();
+      return btoa(String.fromCharCode(...loaded)) !== record.contents;
+    }).map(record => record.key), files);
+    check(differing.length === 0, `every file is loaded with its stored bytes (differing: ${differing})`);
+    await old.click('#resume-new');
+    check(await waitFor(old, frame), 'a new start opens the setup menu');
+    await old.click('#files-open');
+    const streetsNote = await old.$eval('#streets-file td:nth-child(2)', cell => cell.textContent);
+    check((await listed(old, 'saved-games')).join() === 'GAME7.pty' && streetsNote === 'names changed in this browser',
+          `the Files dialog lists GAME7.pty and the changed STREETS.DAT ("${streetsNote}")`);
+    const kept = fixture.records.filter(record => !record.key.startsWith('/play/RESUME.'));
+    const changed = [];
+    for (const record of kept) {
+      const stored = await storedFile(old, record.key.slice('/play/'.length));
+      if (!stored || Buffer.from(stored).toString('base64') !== record.contents) changed.push(record.key);
+    }
+    check(changed.length === 0, `the stored saved game and STREETS.DAT stay as they were (changed: ${changed})`);
+    await old.goto(url + 'editor.html');
+    await waitForText(old, screenText, 'First Letter');
+    await old.keyboard.type('d');
+    check(await waitForText(old, screenText, '1) Dawn Way'), 'the editor shows the street renamed in the old build');
+  } finally {
+    await oldVisit.close();
+  }
 
   check(errors.length === 0, `no script errors on the pages ${errors.join('; ')}`);
 } finally {

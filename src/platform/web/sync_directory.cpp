@@ -4,9 +4,9 @@
 
 namespace {
 
-// Module.persistFiles (src/platform/web/page/web_page.js) writes the page's files to IndexedDB and resolves
-// when the transaction is done: 0, 101 for a full storage (a short write, as for a full disk natively),
-// 5 (an input/output error) for any other failure.
+// Module.persistFiles (page/program_api.js) writes the page's files to IndexedDB and resolves when the
+// transaction is done: 0, 101 for a full storage (a short write, as for a full disk natively), 5 (an
+// input/output error) for any other failure.
 EM_ASYNC_JS(int, web_persist_files, (), { return await Module.persistFiles(); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/web/web_key_queue.h"
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/pacing.h"
+#include "screen/graphics/screen_presenter.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ EM_JS(void, web_show_pixels, (const std::uint8_t* rgba, int width, int height),
       { Module.showPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
 EM_JS(void, web_start_tone, (int hertz), { Module.startTone(hertz); });
 EM_JS(void, web_stop_tone, (), { Module.stopTone(); });
-// Module.showQuestion is the keypad's (page/keypad.js): the keys of the question, and whether it takes text.
+// Module.showQuestion (page/program_api.js): the keys of the question, and whether it takes text.
 EM_JS(void, web_show_question, (const char* keys, int text),
       { Module.showQuestion(UTF8ToString(keys), Boolean(text)); });
 
@@ -46,7 +47,7 @@ class WebHost : public Host {
   bool OpenGraphics(std::string& reason) override {
     open_ = web_open_screen() != 0;
     if (!open_) reason = "the page has no 2D canvas#screen";
-    needPresent_ = true;
+    presenter_.ShowAgain();
     return open_;
   }
 
@@ -106,8 +107,12 @@ class WebHost : public Host {
  private:
   // Shows the screen when it changed since it was last shown; true when it did.
   bool PresentIfChanged() {
-    const Framebuffer& screen = Screen();
-    if (!open_ || (!needPresent_ && screen.changes == presentedChanges_)) return false;
+    return open_ &&
+           presenter_.PresentIfChanged(Screen(), [this](const Framebuffer& screen) { Show(screen); });
+  }
+
+  // The page's way of showing pixels: RGBA bytes on its canvas.
+  void Show(const Framebuffer& screen) {
     // Each of the 16 colours as the four bytes R, G, B, A in memory (WebAssembly is little-endian).
     std::array<std::uint32_t, 16> shown{};
     for (std::size_t index = 0; index < shown.size(); ++index) {
@@ -116,14 +121,10 @@ class WebHost : public Host {
     }
     for (std::size_t i = 0; i < screen.pixels.size(); ++i) rgba_[i] = shown[screen.pixels[i] & 15];
     web_show_pixels(reinterpret_cast<const std::uint8_t*>(rgba_.data()), kScreenWidth, kScreenHeight);
-    presentedChanges_ = screen.changes;
-    needPresent_ = false;
-    return true;
   }
 
   bool open_ = false;
-  bool needPresent_ = true;
-  std::uint64_t presentedChanges_ = 0;
+  ScreenPresenter presenter_;
   DelayPacer pacer_;
   KeyPollPacer keyPolls_{kKeyPressedFirstSleepMs, kKeyPressedLongestSleepMs};
   std::string shownKeys_;

@@ -10,7 +10,7 @@ namespace {
 
 std::deque<std::uint8_t> keys;
 
-// Module.waitForKey and Module.wakeKeyWait are in page/web_page.js.
+// Module.waitForKey and Module.wakeKeyWait are in page/program_api.js.
 EM_ASYNC_JS(int, web_key_event, (double timeoutMs), { return await Module.waitForKey(timeoutMs); });
 EM_JS(void, web_wake_key_wait, (), { Module.wakeKeyWait(); });
 

@@ -1,5 +1,5 @@
 #pragma once
-// The keys typed on the page, queued for the program. The page's keydown listener (web_page.js) passes
+// The keys typed on the page, queued for the program. The page's keydown listener (page_keys.js) passes
 // every event to the exported WebKeyDown; a wait for a key sleeps on a promise that the next key
 // resolves, so that waiting costs no CPU. Shared by the pages of the game and of the editor.
 

@@ -13,14 +13,9 @@ constexpr const char* kPlayStreets = "/play/STREETS.DAT";
 
 // One read and one write of emscripten's file system. std::filesystem::copy_file copies through libc++'s
 // file streams here, which made up more than half of each program's .wasm and took milliseconds before
-// the first frame.
-EM_JS(void, web_copy_file, (const char* from, const char* to), {
-  try {
-    FS.writeFile(UTF8ToString(to), FS.readFile(UTF8ToString(from)));
-  } catch (error) {
-    console.error('Copying ' + UTF8ToString(from) + ' failed:', error);
-  }
-});
+// the first frame. The Module entries are page/program_api.js's.
+EM_JS(void, web_copy_file, (const char* from, const char* to),
+      { Module.copyFile(UTF8ToString(from), UTF8ToString(to)); });
 EM_JS(void, web_play_directory_loaded, (), { Module.playDirectoryLoaded(); });
 EM_JS(int, web_streets_kept_unloaded, (),
       { return Module.unloadedPlayEntries().includes('STREETS.DAT') ? 1 : 0; });

@@ -1,5 +1,5 @@
 #pragma once
-// The page's play directory: /play, kept in the browser's IndexedDB. web_page.js mounts and loads it
+// The page's play directory: /play, kept in the browser's IndexedDB. play_files.js makes and loads it
 // before main; every WriteRecord makes it durable again (src/platform/web/sync_directory.cpp).
 
 // Gives the play directory the STREETS.DAT delivered inside the page when it has none, and makes it the

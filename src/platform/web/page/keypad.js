@@ -1,10 +1,10 @@
-// The game page's keypad for touch screens (linked with --pre-js after web_page.js): shown where the main
+// The game page's keypad for touch screens (linked with --pre-js): shown where the main
 // pointer is coarse, and from the bar's "Keypad" button everywhere. Its keys are KeyboardEvent key names
-// given to the program through WebKeyDown, as the physical keys are. First and large come the keys that
-// answer the question on the screen (Module.showQuestion, from the web host's Asking); "More keys" opens
+// given to the program through pageKeys, as the physical keys are. First and large come the keys that
+// answer the question on the screen (showQuestion, from the web host's Asking); "More keys" opens
 // every other key. At a name, a text field opens the device's own keyboard: what is typed there reaches
 // the program as typed keys, Enter as Enter and a deletion as Backspace.
-(() => {
+const keypad = (() => {
   const kLabels = {Backspace: '\u232b', Enter: 'Enter', Escape: 'Esc', Tab: 'Tab', ' ': 'Space',
                    ArrowUp: '\u2191', ArrowDown: '\u2193', ArrowLeft: '\u2190', ArrowRight: '\u2192'};
   const kMoreKeys = ['1 2 3 4 5 6 7 8 9 0', 'Q W E R T Y U I O P', 'A S D F G H J K L', 'Z X C V B N M',
@@ -14,13 +14,8 @@
   const kShownKey = 'keypadShown';
 
   const element = id => document.getElementById(id);
-  const keypad = {question: {keys: ['Enter'], text: false}, lowerCase: false, typed: []};
-
-  function give(key) {
-    if (!runtimeInitialized || Module.ended) return;
-    if (Module.noteTyped) Module.noteTyped();
-    passWebKey({key, code: ''});
-  }
+  const state = {question: {keys: ['Enter'], text: false}, lowerCase: false, typed: []};
+  const give = key => pageKeys.give(key);
 
   function keyButton(key, label) {
     const button = document.createElement('button');
@@ -35,7 +30,7 @@
   // The keys of the question: Enter goes on at the round's end (with + - X beside it) and at the winner.
   function showAnswerKeys() {
     if (element('keypad').hidden) return;  // shown from the question when the keypad opens
-    const {keys, text} = keypad.question;
+    const {keys, text} = state.question;
     const goesOn = keys[0] === 'Enter';
     const answer = element('keypad-answer');
     answer.replaceChildren(...keys.map(key => keyButton(key, goesOn && key === 'Enter' ? 'Go on' : undefined)));
@@ -50,19 +45,19 @@
       div.className = 'row';
       div.append(...row.split(' ').map(name => {
         const key = name === 'Space' ? ' ' : name;
-        const typed = key.length === 1 && keypad.lowerCase ? key.toLowerCase() : key;
+        const typed = key.length === 1 && state.lowerCase ? key.toLowerCase() : key;
         return keyButton(typed);
       }));
       return div;
     });
-    const shift = keyButton('', keypad.lowerCase ? 'ABC' : 'abc');
+    const shift = keyButton('', state.lowerCase ? 'ABC' : 'abc');
     shift.id = 'keypad-case';
     rows[rows.length - 1].prepend(shift);
     element('keypad-more').replaceChildren(...rows);
   }
 
   function layoutChanged() {
-    requestAnimationFrame(drawView);
+    requestAnimationFrame(webPage.drawView);
   }
 
   function setShown(shown, remember) {
@@ -86,29 +81,29 @@
     const field = element('keypad-field');
     const now = Array.from(field.value);
     let same = 0;
-    while (same < now.length && same < keypad.typed.length && now[same] === keypad.typed[same]) ++same;
-    for (let i = same; i < keypad.typed.length; ++i) give('Backspace');
+    while (same < now.length && same < state.typed.length && now[same] === state.typed[same]) ++same;
+    for (let i = same; i < state.typed.length; ++i) give('Backspace');
     for (const character of now.slice(same)) give(character === '\n' ? 'Enter' : character);
-    keypad.typed = now;
+    state.typed = now;
   }
 
   function clearField() {
     element('keypad-field').value = '';
-    keypad.typed = [];
+    state.typed = [];
   }
 
-  Module.showQuestion = (keys, text) => {
-    const wasText = keypad.question.text;
-    keypad.question = {keys: keys.split(' '), text};
+  function showQuestion(keys, text) {
+    const wasText = state.question.text;
+    state.question = {keys: keys.split(' '), text};
     showAnswerKeys();
     const field = element('keypad-field');
     if (text && !wasText) {
       clearField();
       if (!element('keypad').hidden && window.matchMedia('(pointer: coarse)').matches) field.focus();
     } else if (!text && document.activeElement === field) {
-      focusScreen();
+      webPage.focusScreen();
     }
-  };
+  }
 
   window.addEventListener('load', () => {
     // A tap gives its key at once (touch-action: manipulation leaves no delay); the speaker may sound
@@ -124,7 +119,7 @@
         return;
       }
       if (button.id === 'keypad-case') {
-        keypad.lowerCase = !keypad.lowerCase;
+        state.lowerCase = !state.lowerCase;
         showMoreKeys();
         return;
       }
@@ -132,10 +127,10 @@
       if (key === undefined) return;
       give(key);
       // The field follows what the program was given.
-      if (keypad.question.text && key === 'Enter') clearField();
-      if (keypad.question.text && key === 'Backspace') {
-        keypad.typed.pop();
-        element('keypad-field').value = keypad.typed.join('');
+      if (state.question.text && key === 'Enter') clearField();
+      if (state.question.text && key === 'Backspace') {
+        state.typed.pop();
+        element('keypad-field').value = state.typed.join('');
       }
     });
     const field = element('keypad-field');
@@ -167,4 +162,6 @@
     const shown = remembered === null ? window.matchMedia('(pointer: coarse)').matches : remembered === '1';
     if (shown) setShown(true, false);
   });
+
+  return {showQuestion};
 })();

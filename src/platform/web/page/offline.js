@@ -3,21 +3,21 @@
 // does not slow the first visit. A new build is taken as soon as the browser has it: the page reloads at
 // once while nothing was typed on this visit (or the program has ended), else the bar's "New version"
 // button reloads it.
-(() => {
-  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+const offline = (() => {
+  if (!('serviceWorker' in navigator) || !window.isSecureContext) return {kept: false};
   // A controller when the page opens means the page was kept: a change of controller then is a new build.
   const kept = Boolean(navigator.serviceWorker.controller);
   let typed = false;
   document.addEventListener('keydown', () => {
     typed = true;
   }, {capture: true});
-  Module.noteTyped = () => {
+  pageKeys.onGiven(() => {
     typed = true;
-  };
+  });
 
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     if (!kept) return;
-    if (!typed || Module.ended) {
+    if (!typed || webPage.ended()) {
       location.reload();
       return;
     }
@@ -32,9 +32,11 @@
     document.getElementById('new-version').addEventListener('click', () => location.reload());
     const since = performance.now();
     const wait = setInterval(() => {
-      if (Module.firstFrameAt === undefined && performance.now() - since < kFirstFrameWaitMs) return;
+      if (!webPage.firstFrameShown() && performance.now() - since < kFirstFrameWaitMs) return;
       clearInterval(wait);
       register();
     }, 100);
   });
+  // kept: whether the page was served by the service worker.
+  return {kept};
 })();

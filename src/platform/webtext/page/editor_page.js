@@ -1,7 +1,7 @@
-// The street editor's page (linked with --pre-js after web_page.js): the text screen's image on the
-// canvas, the cursor blinking over it (div#cursor), and the screen as text for assistive technology.
-
-(() => {
+// The street editor's page (linked with --pre-js after editor_streets.js): the text screen's image on the
+// canvas, the cursor blinking over it (div#cursor), and the screen as text for assistive technology; its
+// saves of STREETS.DAT merged by editorStreets.
+const editorPage = (() => {
   const kColumns = 80, kRows = 25, kCellHeight = 16;
   let cursor = null;  // where the cursor stands: column and row (1-based), its first and last pixel rows
 
@@ -29,18 +29,20 @@
     let flipsLeft = kBlinkForMs / kFlipMs;  // even: it ends shown
     blink = setInterval(() => {
       element.classList.toggle('off');
-      if (--flipsLeft > 0 && !Module.ended) return;
+      if (--flipsLeft > 0 && !webPage.ended()) return;
       clearInterval(blink);
       element.classList.remove('off');
     }, kFlipMs);
   }
 
+  playFiles.setMerge('/play/STREETS.DAT', editorStreets.merge);
+
   // From WebTextHost::ReadKey: the 640 x 400 RGBA image (a view of the program's memory), the cursor's
   // place, its pixel rows within the cell and its colour (0xRRGGBB), and the screen's text.
-  Module.showTextScreen = (image, column, row, firstRow, lastRow, colour, text) => {
+  function showTextScreen(image, column, row, firstRow, lastRow, colour, text) {
     const context = document.getElementById('screen').getContext('2d');
     context.putImageData(new ImageData(new Uint8ClampedArray(image), 640, 400), 0, 0);
-    showScreen();
+    webPage.showScreen();
     document.getElementById('screen-text').textContent = text;
     cursor = {column, row, firstRow, lastRow};
     const element = document.getElementById('cursor');
@@ -48,5 +50,7 @@
     placeCursor();
     element.hidden = false;
     blinkFromOn(element);
-  };
+  }
+
+  return {showTextScreen};
 })();
