@@ -3,11 +3,11 @@
 # each build names the folder of its platform's file pieces (FILES_PLATFORM: posix or web) and links the
 # hosts of its own machine.
 
-# data/sync_directory.h is the one piece of data that each machine does its own way, in
-# src/platform/FILES_PLATFORM/sync_directory.cpp (the whole posix folder natively). It is a library of its
+# data/sync_directory.h and data/play_place.h are the pieces of data that each machine does its own way, in
+# src/platform/FILES_PLATFORM/ (the whole posix folder natively). It is a library of its
 # own that sees data and its platform folder only; whatever links data links it too, for its objects
 # alone (LINK_ONLY), so that the include path of data and of all above it holds nothing of a platform.
-folder_library(files_platform platform/${FILES_PLATFORM} FILES sync_directory.cpp USES data)
+folder_library(files_platform platform/${FILES_PLATFORM} FILES sync_directory.cpp play_place.cpp USES data)
 
 # The state of a game, saved games, the street names file, file access and the program's halt.
 folder_library(data data)

@@ -143,11 +143,15 @@ SavedGameRead ReadSavedGame() {
   return SavedGameRead::loaded;
 }
 
+std::string SavedGameFileName() {
+  return FindSavedGameFile(gs.gameFileName.str());
+}
+
 SavedGameWrite WriteSavedGame() {
   FillSaveRecord(gs.saveRecord);
   SavedGameWrite result;
   bool renamed = false;
-  result.error = WriteRecord(FindSavedGameFile(gs.gameFileName.str()), gs.saveRecord, &renamed);
+  result.error = WriteRecord(SavedGameFileName(), gs.saveRecord, &renamed);
   result.inPlace = result.error != 0 && renamed;
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "data/game_state.h"
@@ -25,6 +26,8 @@ struct SavedGameWrite {
   int error = 0;         // 0, or the error number
   bool inPlace = false;  // failed, yet the new file holds the name: only the directory's sync went wrong
 };
+// The file a save writes: the one that gameFileName finds whatever the case, else gameFileName.
+std::string SavedGameFileName();
 // Fills saveRecord from the game state and writes it to the file that gameFileName finds
 // (FindSavedGameFile), so that one game never has two files. A failed write leaves any older file whole.
 SavedGameWrite WriteSavedGame();

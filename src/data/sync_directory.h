@@ -1,6 +1,6 @@
 #pragma once
 // Making the renames in a directory durable. The build picks the implementation: an fsync of the
-// directory natively (src/data/posix), the page's persistent storage in the browser (src/data/web).
+// directory natively (src/platform/posix), the page's persistent storage in the browser (src/platform/web).
 
 #include <string>
 

@@ -5,6 +5,7 @@ build=$(cd "${BUILD_DIR:-$root/build/dev}" && pwd)
 game=$build/game
 probe=$build/tests/e2e/png_probe
 close=$build/tests/e2e/window_close
+pixel=$build/tests/e2e/window_pixel
 
 green=00AA00
 yellow=FFFF55
@@ -30,7 +31,7 @@ fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
 source "$root/tests/e2e/lib/xvfb.sh"
 make_work_dir
 
-for tool in "$game" "$probe" "$close"; do
+for tool in "$game" "$probe" "$close" "$pixel"; do
   [ -x "$tool" ] || { echo "FAILED: $tool is not built"; exit 1; }
 done
 
@@ -109,6 +110,41 @@ if start_game "$play"; then
   fi
 else
   fail "no window titled \"$game_title\" within 30 s; stderr: $(cat "$play/err.txt")"
+fi
+
+# A PrintScreen that cannot be written (its temporary file's name is taken by a folder) is told on stderr
+# and over the window's foot, white on red, which goes after a few seconds; the game goes on.
+refused=$work/refused
+mkdir -p "$refused/screen0001.png.tmp"
+cp "$root/assets/STREETS.DAT" "$refused/"
+foot() { "$pixel" "$window" 0.95 0.985; }
+if start_game "$refused"; then
+  for _ in $(seq 50); do
+    before=$(foot)
+    [ "$before" = $green ] && break
+    sleep 0.05
+  done
+  xdotool key Print
+  shown=
+  for _ in $(seq 50); do
+    [ "$(foot)" = AA0000 ] && shown=yes && break
+    sleep 0.05
+  done
+  if [ -n "$shown" ] && grep -q "^Screenshot not saved: screen0001.png" "$refused/err.txt"; then
+    pass "a failed PrintScreen is shown over the window's foot and on stderr"
+  else
+    fail "a failed PrintScreen: foot $(foot) (expected AA0000), stderr: $(cat "$refused/err.txt")"
+  fi
+  gone=
+  for _ in $(seq 100); do
+    [ "$(foot)" = "$before" ] && gone=yes && break
+    sleep 0.1
+  done
+  [ -n "$gone" ] && pass "the notice goes by itself" || fail "the notice stays: foot $(foot), before $before"
+  kill "$(pgrep -P "$game_pid")"
+  finish_game
+else
+  fail "no window for the refused PrintScreen; stderr: $(cat "$refused/err.txt")"
 fi
 
 # Closing the window, SIGINT (Ctrl+C in the terminal that started it) and SIGTERM all end the game at once.

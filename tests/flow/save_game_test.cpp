@@ -281,4 +281,36 @@ TEST_F(SaveGameTest, AfterAWinnerAFailedSaveOffersTheExitMenuAgain) {
   EXPECT_EQ(host.KeysLeft(), 0u);
 }
 
+// The panel names the file before the write and says where it went after, in lines that fit the panel.
+TEST_F(SaveGameTest, SayTheFileBeforeAndWhereItWentAfter) {
+  StartGame(2, 1);
+  fs::create_directories(dir / "a-folder-whose-name-is-long");
+  fs::current_path(dir / "a-folder-whose-name-is-long");
+  WriteBytes("GAMEABC.pty", std::vector<std::uint8_t>(439, 0));
+  struct Case {
+    const char* typed;
+    const char* file;
+  };
+  for (const Case& c :
+       {Case{"abc", "GAMEABC.pty"}, Case{"Ab Cdefghij", "GAMEAbCdefgh"}, Case{"", "GAME.pty"}}) {
+    host.ClearTextLog();
+    ASSERT_TRUE(Save(c.typed)) << c.typed;
+    const auto& log = host.TextLog();
+    const auto saving =
+        std::find_if(log.begin(), log.end(), [](const auto& t) { return t.text.starts_with("Saving as "); });
+    ASSERT_NE(saving, log.end()) << c.typed;
+    EXPECT_EQ(saving->text, std::string("Saving as ") + c.file);
+    EXPECT_TRUE(fs::exists(c.file)) << c.file;
+    const auto saved = std::find_if(saving, log.end(), [](const auto& t) { return t.text == "Saved in"; });
+    ASSERT_NE(saved, log.end()) << c.typed;
+    std::string place;
+    for (auto line = saved + 1; line != log.end(); ++line) {
+      EXPECT_LE(line->text.size(), 21u) << line->text;
+      place += line->text;
+    }
+    EXPECT_TRUE(place.ends_with("/a-folder-whose-name-is-long")) << place;
+  }
+  fs::current_path(dir);
+}
+
 }  // namespace

@@ -170,7 +170,8 @@ function regions(pixels) {
     board: collect((x, y) => x < 132 || x > 505 || y < 71 || y > 275, at),
     jail: collect((x, y) => x >= 154 && x <= 170 && y >= 207 && y <= 273, at),
     round: collect((x, y) => x >= header.left && x <= header.right && y >= header.top && y <= header.bottom, at),
-    players: collect((x, y) => x >= 160 && x <= 313 && y >= 105 && y <= 168, lit),
+    // The status lines without the pointer right of them, which marks whose turn it is.
+    players: collect((x, y) => x >= 160 && x <= 304 && y >= 105 && y <= 168, lit),
   };
 }
 

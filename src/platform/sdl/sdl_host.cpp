@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "data/halt.h"
@@ -17,6 +20,7 @@
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/pacing.h"
 #include "screen/graphics/png.h"
+#include "screen/graphics/screen_notice.h"
 #include "screen/graphics/screen_presenter.h"
 
 namespace {
@@ -27,16 +31,24 @@ using Clock = DelayPacer::Clock;
 // tests for a key wakes four times a second and still sees the key as it comes.
 constexpr std::chrono::milliseconds kKeyPressedWait{250};
 
-// Saves the screen under the next free name screen0001.png, screen0002.png, ... in the current directory.
-void SaveScreenshot() {
+// How long a notice over the window's foot stays.
+constexpr std::chrono::seconds kNoticeTime{4};
+
+// Saves the screen under the next free name screen0001.png, screen0002.png, ... in the current directory;
+// returns what went wrong, or nothing.
+std::string SaveScreenshot() {
   for (int n = 1; n <= 9999; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "screen%04d.png", n);
     std::error_code error;
     if (std::filesystem::exists(name, error) || error) continue;
-    if (!WriteScreenPng(Screen(), name)) std::fprintf(stderr, "Could not write %s\n", name);
-    return;
+    errno = 0;
+    if (WriteScreenPng(Screen(), name)) return {};
+    const int reason = errno;
+    return std::string("Screenshot not saved: ") + name +
+           (reason != 0 ? std::string(": ") + std::strerror(reason) : "");
   }
+  return "Screenshot not saved: screen0001.png to screen9999.png are taken";
 }
 
 class SdlHost : public Host {
@@ -53,7 +65,7 @@ class SdlHost : public Host {
     TakeEvents();
     PresentIfChanged();
     while (keys_.empty()) {
-      WaitForEvent(speaker_.CloseWhenQuiet());
+      WaitForEvent(WithinNotice(speaker_.CloseWhenQuiet()));
       TakeEvents();
       PresentIfChanged();
     }
@@ -75,7 +87,8 @@ class SdlHost : public Host {
       const auto left = deadline - Clock::now();
       if (left <= Clock::duration::zero()) return;
       if (left >= std::chrono::milliseconds(1)) {
-        WaitForEvent(static_cast<int>(std::chrono::floor<std::chrono::milliseconds>(left).count()));
+        WaitForEvent(
+            WithinNotice(static_cast<int>(std::chrono::floor<std::chrono::milliseconds>(left).count())));
       } else {
         std::this_thread::sleep_until(deadline);
       }
@@ -97,7 +110,7 @@ class SdlHost : public Host {
       speaker_.CloseWhenQuiet();
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
       if (left <= 0) break;
-      WaitForEvent(static_cast<int>(left));
+      WaitForEvent(WithinNotice(static_cast<int>(left)));
       TakeEvents();
       PresentIfChanged();
     }
@@ -134,7 +147,7 @@ class SdlHost : public Host {
         const SDL_Keycode key = event.key.keysym.sym;
         const std::uint16_t modifiers = event.key.keysym.mod;
         if (key == SDLK_PRINTSCREEN) {
-          if (event.key.repeat == 0) SaveScreenshot();
+          if (event.key.repeat == 0) TakeScreenshot();
         } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0) {
           if (event.key.repeat == 0) window_.ToggleFullscreen();
         } else {
@@ -160,9 +173,36 @@ class SdlHost : public Host {
     }
   }
 
+  // A failed screenshot is told on stderr and over the window's foot for a few seconds.
+  void TakeScreenshot() {
+    notice_ = SaveScreenshot();
+    if (notice_.empty()) return;
+    std::fprintf(stderr, "%s\n", notice_.c_str());
+    noticeUntil_ = Clock::now() + kNoticeTime;
+    presenter_.ShowAgain();
+  }
+
+  // A wait of the given milliseconds (negative: none) cut to the time the notice has left.
+  int WithinNotice(int timeoutMs) const {
+    if (notice_.empty()) return timeoutMs;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(noticeUntil_ - Clock::now()).count();
+    const int noticeMs = static_cast<int>(std::max<long long>(left, 0));
+    return timeoutMs < 0 ? noticeMs : std::min(timeoutMs, noticeMs);
+  }
+
   void PresentIfChanged() {
     if (!window_.IsOpen()) return;
-    presenter_.PresentIfChanged(Screen(), [this](const Framebuffer& screen) { window_.Present(screen); });
+    if (!notice_.empty() && Clock::now() >= noticeUntil_) {
+      notice_.clear();
+      presenter_.ShowAgain();
+    }
+    presenter_.PresentIfChanged(Screen(), [this](const Framebuffer& screen) {
+      if (notice_.empty()) {
+        window_.Present(screen);
+      } else {
+        window_.Present(WithNotice(screen, notice_));
+      }
+    });
   }
 
   // Ends SDL after the window and the speaker have closed.
@@ -173,6 +213,8 @@ class SdlHost : public Host {
   SquareWave speaker_;
   std::deque<std::uint8_t> keys_;
   ScreenPresenter presenter_;
+  std::string notice_;
+  Clock::time_point noticeUntil_;
   DelayPacer pacer_;
 };
 

@@ -1,0 +1,5 @@
+#include "data/play_place.h"
+
+std::string PlayPlace() {
+  return {};
+}
