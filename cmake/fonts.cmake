@@ -6,7 +6,7 @@ set(HERSHEY_FONTS /usr/share/hershey-fonts)
 set(FONT_INPUTS ${CONSOLE_FONTS}/alt-8x8.psf.gz ${CONSOLE_FONTS}/Uni2-VGA8.psf.gz ${CONSOLE_FONTS}/cp865-8x8.psf.gz
                 ${HERSHEY_FONTS}/rowmant.jhf ${HERSHEY_FONTS}/rowmans.jhf ${HERSHEY_FONTS}/gothgbt.jhf)
 # The stroked fonts take accents and the glyphs they lack from sibling fonts in the same directory.
-set(FONT_SIBLINGS futural timesrb timesib gothiceng gothgrt greeks greekc scripts scriptc)
+set(FONT_SIBLINGS futural timesrb timesib timesi gothiceng gothgrt greeks greekc scripts scriptc)
 list(TRANSFORM FONT_SIBLINGS PREPEND ${HERSHEY_FONTS}/)
 list(TRANSFORM FONT_SIBLINGS APPEND .jhf)
 
