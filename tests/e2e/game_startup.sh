@@ -4,8 +4,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${BUILD_DIR:-$root/build/dev}" && pwd)
 game=$build/game
 probe=$build/tests/e2e/png_probe
-close=$build/tests/e2e/window_close
-pixel=$build/tests/e2e/window_pixel
+window_probe=$build/tests/e2e/window_probe
 
 green=00AA00
 yellow=FFFF55
@@ -31,7 +30,7 @@ fail() { failed=$((failed + 1)); echo "FAILED: $1"; }
 source "$root/tests/e2e/lib/xvfb.sh"
 make_work_dir
 
-for tool in "$game" "$probe" "$close" "$pixel"; do
+for tool in "$game" "$probe" "$window_probe"; do
   [ -x "$tool" ] || { echo "FAILED: $tool is not built"; exit 1; }
 done
 
@@ -117,7 +116,7 @@ fi
 refused=$work/refused
 mkdir -p "$refused/screen0001.png.tmp"
 cp "$root/assets/STREETS.DAT" "$refused/"
-foot() { "$pixel" "$window" 0.95 0.985; }
+foot() { "$window_probe" pixel "$window" 0.95 0.985; }
 if start_game "$refused"; then
   for _ in $(seq 50); do
     before=$(foot)
@@ -155,7 +154,7 @@ for way in close INT TERM; do
   what="SIG$way"
   [ $way = close ] && what="closing the window"
   if start_game "$stopped"; then
-    if [ $way = close ]; then "$close" "$window"; else kill -s "$way" "$(pgrep -P "$game_pid")"; fi
+    if [ $way = close ]; then "$window_probe" close "$window"; else kill -s "$way" "$(pgrep -P "$game_pid")"; fi
     finish_game
     code=$?
     files=$(ls "$stopped")

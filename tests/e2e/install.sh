@@ -9,7 +9,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/setup.sh" build test packaging || exit 1
 build=$(cd "${BUILD_DIR:-$root/build/dev}" && pwd) || exit 1
-close=$build/tests/e2e/window_close
+window_probe=$build/tests/e2e/window_probe
 
 passed=0
 failed=0
@@ -155,7 +155,7 @@ if window=$(game_window "$game_pid"); then
   done
   if [ -e "$play/screen0001.png" ]; then pass "the screenshot goes into the play directory"; else fail "no screenshot in $play"; fi
   sleep 1.5
-  "$close" "$window"
+  "$window_probe" close "$window"
   wait "$game_pid"
   code=$?
   game_pid=
