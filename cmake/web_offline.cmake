@@ -17,6 +17,7 @@ list(APPEND ICON_GEN_SOURCES ${CMAKE_SOURCE_DIR}/tools/icon_gen.cpp
      ${CMAKE_SOURCE_DIR}/src/platform/headless/headless_host.cpp
      ${CMAKE_SOURCE_DIR}/src/platform/headless/scripted_random.cpp
      ${CMAKE_SOURCE_DIR}/src/platform/posix/sync_directory.cpp
+     ${CMAKE_SOURCE_DIR}/src/platform/posix/play_place.cpp
      ${FONT_SOURCES})
 set(ICON_GEN ${CMAKE_BINARY_DIR}/host/icon_gen)
 add_custom_command(
