@@ -62,7 +62,7 @@ endfunction()
 function(main_program target)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE project_warnings)
-  layer_includes(${target} data screen rules flow players editor launch platform main)
+  layer_includes(${target} data screen rules flow players online editor launch platform main)
 endfunction()
 
 # require_debian_files(PACKAGE FILE...): stops the configuration when a file the build reads is missing.

@@ -40,6 +40,10 @@ target_link_libraries(flow PUBLIC rules)
 folder_library(players players USES data screen rules)
 target_link_libraries(players PUBLIC rules)
 
+# Online play: a room's log, the game played from it, the state's hash at a round's end.
+folder_library(online online USES data screen)
+target_link_libraries(online PUBLIC screen)
+
 # The street editor.
 folder_library(editor editor USES data screen)
 target_link_libraries(editor PUBLIC data textscreen)

@@ -19,7 +19,8 @@ passed=0
 failed=0
 # target:corpus in the repository
 for entry in saved_game:saved_game street_names:street_names game_keys:game_keys editor_keys:editor_keys \
-  load_saved_game:saved_game load_street_names:street_names load_resume_point:resume_point; do
+  load_saved_game:saved_game load_street_names:street_names load_resume_point:resume_point \
+  room_log:room_log; do
   target=${entry%%:*}
   mkdir -p "new-$target" "artifacts-$target"
   log="$work/$target.log"
