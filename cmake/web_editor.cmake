@@ -10,5 +10,6 @@ target_link_libraries(webtexthost PUBLIC textscreen web_platform)
 
 main_program(streetedit src/main/web_streetedit_main.cpp)
 target_link_libraries(streetedit PRIVATE editor webtexthost)
-web_page(streetedit PRE_JS ${WEBTEXT_DIR}/page/editor_streets.js ${WEBTEXT_DIR}/page/editor_page.js
+web_page(streetedit PRE_JS ${WEBTEXT_DIR}/page/editor_streets.js ${WEBTEXT_DIR}/page/editor_keypad.js
+                           ${WEBTEXT_DIR}/page/editor_page.js
          FILES ${WEBTEXT_DIR}/page/editor.html ${WEBTEXT_DIR}/page/editor.css)

@@ -1,6 +1,6 @@
-// The street editor's page (linked with --pre-js after editor_streets.js): the text screen's image on the
-// canvas, the cursor blinking over it (div#cursor), and the screen as text for assistive technology; its
-// saves of STREETS.DAT merged by editorStreets.
+// The street editor's page (linked with --pre-js after editor_streets.js and editor_keypad.js): the text
+// screen's image on the canvas, the cursor blinking over it (div#cursor), the screen as text for assistive
+// technology and for the keypad's prompt; its saves of STREETS.DAT merged by editorStreets.
 const editorPage = (() => {
   const kColumns = 80, kRows = 25, kCellHeight = 16;
   let cursor = null;  // where the cursor stands: column and row (1-based), its first and last pixel rows
@@ -17,6 +17,14 @@ const editorPage = (() => {
     element.style.height = `${(cursor.lastRow - cursor.firstRow + 1) * pixelHeight}px`;
   }
   window.addEventListener('resize', placeCursor);
+  // The keypad shown or hidden changes the view's size too.
+  webPage.whenLoaded(() => {
+    new ResizeObserver(() => {
+      if (!webPage.firstFrameShown()) return;
+      webPage.drawView();
+      placeCursor();
+    }).observe(document.getElementById('view'));
+  });
 
   // A timer flips the cursor on and off about twice a second for kBlinkForMs after the screen last
   // changed; then it stays on, as terminals' cursors may. Blinking costs two short frames a second (a CSS
@@ -44,6 +52,7 @@ const editorPage = (() => {
     context.putImageData(new ImageData(new Uint8ClampedArray(image), 640, 400), 0, 0);
     webPage.showScreen();
     document.getElementById('screen-text').textContent = text;
+    editorKeypad.showPrompt(text, column, row);
     cursor = {column, row, firstRow, lastRow};
     const element = document.getElementById('cursor');
     element.style.background = '#' + colour.toString(16).padStart(6, '0');
