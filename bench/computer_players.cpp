@@ -4,13 +4,17 @@
 // with its 95 % interval (Wilson) beside a fair share (one in the number of players), the rounds a game, and
 // the games that ended without a winner, counted apart: at the round cap, or through the still-rounds rule
 // (twenty rounds without a change). Against itself it prints each seat's share and the games with a winner.
-// The games run in worker processes (the game has one global state), each game independent.
+// Beside each it prints the strategy's share of the games' time (a clock around each of its answers), its
+// cost beside a round's. The games run in worker processes (the game has one global state), each game
+// independent, its dice from a seed of its own: game g throws the same dice against every rival.
 //   bench_computer_players [games a setting, default 2400] [round cap, default 1000] [workers, default 14]
+//                          [most players, default 6]
 #include "players/computer_players.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -27,6 +31,7 @@
 #include "flow/startup.h"
 #include "platform/headless/headless_host.h"
 #include "rival_strategies.h"
+#include "screen/graphics/random_source.h"
 #include "screen/panels.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +41,30 @@ namespace {
 using Strategy = ComputerPlayers::Strategy;
 // The strategy of game g's rival, or of the computer in a game against itself.
 using MakeStrategy = std::function<Strategy(int game)>;
+
+// The dice and lucky dips of game g, the same whichever worker plays it. The game's own generator is
+// seeded from the clock at every throw, and the headless clock is virtual: every worker would play the same
+// games.
+class GameRandom : public RandomSource {
+ public:
+  explicit GameRandom(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {
+    UseRandomSource(this);
+  }
+  ~GameRandom() override { UseRandomSource(nullptr); }
+  GameRandom(const GameRandom&) = delete;
+  GameRandom& operator=(const GameRandom&) = delete;
+  std::optional<int> Next(int n) override {
+    state_ += 0x9E3779B97F4A7C15ull;
+    std::uint64_t z = state_;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<int>((z >> 32) * static_cast<std::uint64_t>(n) >> 32);
+  }
+
+ private:
+  std::uint64_t state_;
+};
 
 // Nobody at the keyboard: a key read is a fault, and no key is ever waiting.
 class BenchHost : public HeadlessHost {
@@ -68,19 +97,29 @@ void NewGame(int players) {
 // The counts of one setting; plain numbers, so that a worker sends them whole through a pipe.
 struct Tally {
   long long games = 0, won = 0, stillRounds = 0, capped = 0, rounds = 0;
+  long long strategyNs = 0, playNs = 0;  // time in the computer's strategy, and in the whole games
   std::array<long long, kMaxPlayers + 1> seatWins{};
   void Add(const Tally& other) {
     games += other.games, won += other.won, stillRounds += other.stillRounds, capped += other.capped;
-    rounds += other.rounds;
+    rounds += other.rounds, strategyNs += other.strategyNs, playNs += other.playNs;
     for (std::size_t s = 0; s < seatWins.size(); ++s) seatWins[s] += other.seatWins[s];
   }
 };
 
 // Plays game g with the computer in seat `computer` (0: the computer in every seat); counts it.
 void PlayOne(int players, int computer, const MakeStrategy& other, int g, int roundCap, Tally& tally) {
+  using Clock = std::chrono::steady_clock;
+  const auto timed = [&tally](Question question) {
+    const auto start = Clock::now();
+    std::string keys = ComputerChoice(question);
+    tally.strategyNs += std::chrono::nanoseconds(Clock::now() - start).count();
+    return keys;
+  };
   ComputerPlayers seats;
   for (int p = 1; p <= players; ++p)
-    seats.Play(static_cast<std::uint8_t>(p), p == computer ? Strategy(ComputerChoice) : other(g));
+    seats.Play(static_cast<std::uint8_t>(p), computer == 0 || p == computer ? Strategy(timed) : other(g));
+  const auto start = Clock::now();
+  GameRandom random(static_cast<std::uint64_t>(g));
   UseAnswerer(&seats);
   NewGame(players);
   int round = 0;
@@ -89,6 +128,7 @@ void PlayOne(int players, int computer, const MakeStrategy& other, int g, int ro
     ++round;
   }
   UseAnswerer(nullptr);
+  tally.playNs += std::chrono::nanoseconds(Clock::now() - start).count();
   ++tally.games;
   tally.rounds += round;
   if (gs.playersLeft == 1) {
@@ -144,14 +184,20 @@ std::pair<double, double> Interval(long long won, long long games) {
   return {100 * (centre - half), 100 * (centre + half)};
 }
 
+// The computer's strategy's share of the time the games took.
+double StrategyShare(const Tally& t) {
+  return 100.0 * static_cast<double>(t.strategyNs) / static_cast<double>(std::max(1LL, t.playNs));
+}
+
 void ReportRival(const char* name, int players, const Tally& t) {
   const auto [low, high] = Interval(t.won, t.games);
   const double share = 100.0 * static_cast<double>(t.won) / static_cast<double>(t.games);
   std::printf(
       "%d players  vs %-11s %5lld games: won %5.1f %% (%.1f-%.1f), %.2f x a fair share; no winner %lld "
-      "(still %lld, cap %lld); %.0f rounds a game\n",
+      "(still %lld, cap %lld); %.0f rounds a game; strategy %.1f %% of the time\n",
       players, name, t.games, share, low, high, share * players / 100, t.stillRounds + t.capped,
-      t.stillRounds, t.capped, static_cast<double>(t.rounds) / static_cast<double>(t.games));
+      t.stillRounds, t.capped, static_cast<double>(t.rounds) / static_cast<double>(t.games),
+      StrategyShare(t));
 }
 
 void ReportItself(int players, const Tally& t) {
@@ -165,7 +211,8 @@ void ReportItself(int players, const Tally& t) {
   for (int s = 1; s <= players; ++s)
     std::printf(" %.1f", 100.0 * static_cast<double>(t.seatWins[static_cast<std::size_t>(s)]) /
                              static_cast<double>(t.games));
-  std::printf(" %%; %.0f rounds a game\n", static_cast<double>(t.rounds) / static_cast<double>(t.games));
+  std::printf(" %%; %.0f rounds a game; strategy %.1f %% of the time\n",
+              static_cast<double>(t.rounds) / static_cast<double>(t.games), StrategyShare(t));
 }
 
 }  // namespace
@@ -174,6 +221,7 @@ int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 2400;
   const int roundCap = argc > 2 ? std::atoi(argv[2]) : 1000;
   const int workers = argc > 3 ? std::atoi(argv[3]) : 14;
+  const int mostPlayers = argc > 4 ? std::clamp(std::atoi(argv[4]), 2, kMaxPlayers) : kMaxPlayers;
   const fs::path previous = fs::current_path();
   const fs::path dir = fs::temp_directory_path() / ("bench-computer-" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -187,7 +235,7 @@ int main(int argc, char** argv) {
       {"capitaliser", [](int) { return Strategy(CapitaliserAnswers); }},
   };
   const auto start = std::chrono::steady_clock::now();
-  for (int players = 2; players <= kMaxPlayers; ++players) {
+  for (int players = 2; players <= mostPlayers; ++players) {
     for (const auto& [name, rival] : rivals)
       ReportRival(name, players, PlaySetting(players, false, rival, games, roundCap, workers));
     ReportItself(players,

@@ -18,19 +18,25 @@ constexpr ProgramAbout kAbout = {
     "computer, so that one person can play alone; a game of computer players only\n"
     "plays itself.\n"
     "\n"
-    "  -h, --help show this help and exit\n"
-    "  --version  show the version and the licence and exit\n",
+    "  --computer-pace=PERCENT  the computer players' pauses in per cent of the usual\n"
+    "                           ones, 0 to 100: 50 plays them twice as fast, 0 without\n"
+    "                           their pauses\n"
+    "  -h, --help               show this help and exit\n"
+    "  --version                show the version and the licence and exit\n",
     "It plays in the current directory when that holds STREETS.DAT; otherwise in\n"
     "$XDG_DATA_HOME/propertygame (by default ~/.local/share/propertygame), which gets the\n"
     "delivered STREETS.DAT on first start. Saved games and screenshots go there too.\n",
     "This copy is not installed (no delivered STREETS.DAT lies beside it, as in its build\n"
     "folder): it plays in the current directory, which must hold STREETS.DAT. Saved games\n"
-    "and screenshots go there too.\n"};
+    "and screenshots go there too.\n",
+    true};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const auto code = AnswerArguments(argc, argv, kAbout)) return *code;
+  if (const auto pace = ReadArguments(argc, argv, kAbout.takesComputerPace).computerPace)
+    SetComputerPace(*pace);
   const auto host = MakeSdlHost();
   UseHost(host.get());
   ComputerPlayers computerPlayers;

@@ -1,6 +1,7 @@
 #include "players/board_facts.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/game_state.h"
 #include "rules/board.h"
@@ -10,6 +11,23 @@ namespace {
 // The ways two dice make a total of 2 to 12, out of 36.
 constexpr int WaysToThrow(int total) {
   return 6 - (total > 7 ? total - 7 : 7 - total);
+}
+
+// The squares that throws of 1 to 12 take p to, in one walk: SquareReached for each total.
+std::array<int, 13> SquaresAhead(std::uint8_t p) {
+  std::array<int, 13> reached{};
+  int square = gs.position[p];
+  bool anyLive = false;
+  for (int s = 1; s <= gs.squareCount && !anyLive; ++s) anyLive = IsLiveSquare(s);
+  for (int total = 1; total <= 12; ++total) {
+    if (anyLive) {
+      do {
+        square = square % gs.squareCount + 1;
+      } while (!IsLiveSquare(square));
+    }
+    reached[static_cast<std::size_t>(total)] = square;
+  }
+  return reached;
 }
 
 bool IsOpponent(std::uint8_t p, int q) {
@@ -42,16 +60,19 @@ Money RentFor(std::uint8_t p, int s) {
 }
 
 Money ExpectedRentAhead(std::uint8_t p) {
+  const std::array<int, 13> ahead = SquaresAhead(p);
   long long weighted = 0;
   for (int total = 2; total <= 12; ++total)
-    weighted += static_cast<long long>(WaysToThrow(total)) * RentFor(p, SquareReached(gs.position[p], total));
+    weighted +=
+        static_cast<long long>(WaysToThrow(total)) * RentFor(p, ahead[static_cast<std::size_t>(total)]);
   return static_cast<Money>(weighted / 36);
 }
 
 Money WorstRentAhead(std::uint8_t p) {
+  const std::array<int, 13> ahead = SquaresAhead(p);
   Money worst = 0;
   for (int total = 2; total <= 12; ++total)
-    worst = std::max(worst, RentFor(p, SquareReached(gs.position[p], total)));
+    worst = std::max(worst, RentFor(p, ahead[static_cast<std::size_t>(total)]));
   return worst;
 }
 

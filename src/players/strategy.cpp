@@ -10,8 +10,9 @@
 
 namespace {
 
-// Beyond its cash above the reserve a player puts up to half its net assets into buildings: they keep
-// their value in a sale, so cash held back earns nothing that buildings would not.
+// Beyond its cash above the reserve a player puts up to half its net assets into buildings (as far as one
+// sale covers the debt: Spare): they keep their value in a sale, so cash held back earns nothing that
+// buildings would not.
 constexpr long long kLeverageShare = 2;
 
 // The squares of the block being dealt with, first to last.
@@ -33,12 +34,28 @@ Money Reserve(std::uint8_t p) {
   return ExpectedRentAhead(p);
 }
 
-// What the player can put into buildings: its cash above the reserve and half its net assets beyond; but
-// never so much that the worst rent ahead with the largest levy would put it out (spending x lowers what it
-// can pay by x / 2, the buildings counting as assets).
+// The value of p's most valuable street in a block it holds whole: what one sale raises when cash runs short.
+Money LargestWholeBlockStreet(std::uint8_t p) {
+  Money largest = 0;
+  for (int block = 0; block < gs.squareCount / kStreetsPerBlock; ++block) {
+    if (!OwnsWholeBlock(block, p)) continue;
+    for (int s = FirstSquareOf(block); s <= LastSquareOf(block); ++s)
+      if (IsLiveSquare(s)) largest = std::max(largest, SquareValue(static_cast<std::uint8_t>(s)));
+  }
+  return largest;
+}
+
+// What the player can put into buildings: its cash above the reserve, and beyond it up to half its net
+// assets as far as the sale of one street of a whole block covers the debt. That street goes to the bank
+// for its full value, buildings and all, and comes back for its base value alone the next time the player
+// lands on the block (SaleOrder, ChooseOffered): a loan would cost a twentieth a turn. Never so much that
+// the worst rent ahead with the largest levy would put it out (spending x lowers what it can pay by x / 2,
+// the buildings counting as assets).
 Money Spare(std::uint8_t p) {
   const long long netAssets = static_cast<long long>(Assets(p)) - gs.loan[p];
-  const long long leveraged = gs.cash[p] - Reserve(p) + std::max(0LL, netAssets) / kLeverageShare;
+  const long long beyondCash =
+      std::min<long long>(std::max(0LL, netAssets) / kLeverageShare, LargestWholeBlockStreet(p));
+  const long long leveraged = gs.cash[p] - Reserve(p) + beyondCash;
   const long long safe = 2 * (PaymentRoom(p) - WorstRentAhead(p) - LargestLevyOn(p));
   return static_cast<Money>(std::clamp<long long>(std::min(leveraged, safe), -1, 1000000000));
 }
@@ -125,8 +142,9 @@ bool HoldsCapitalisedSquare(BlockRange range) {
   return false;
 }
 
-// A game that has gone on this long is brought to its end by capitalising whatever may be.
-constexpr int kDraggingRounds = 300;
+// A game that has gone on this long is brought to its end by the player ahead: the money coming in has
+// outgrown the rents, and only its levies, all it may charge, can still put the others out.
+constexpr int kDraggingRounds = 200;
 
 // Buildings on a block with a capitalised square partly go onto it, charged and worth nothing; only a game
 // that drags on takes them, to reach the cap level and end.
@@ -141,14 +159,23 @@ bool EnoughBoardLeft() {
   return 2 * live > gs.squareCount;
 }
 
+// p can pay more than every opponent still in the game.
+bool LeadsTheGame(std::uint8_t p) {
+  const long long room = PaymentRoom(p);
+  for (int q = 1; q <= gs.playerCount; ++q) {
+    if (q != p && gs.isOut[q] == 0 && PaymentRoom(static_cast<std::uint8_t>(q)) > room) return false;
+  }
+  return true;
+}
+
 // Capitalising square when the levy puts an opponent out; or when it counts, at least two opponents paying
 // or one of them paying more than its cash, while enough of the board is left. A small levy is worth less
-// than the street's rents to come, and a board capitalised away leaves a game nobody wins; but a game that
-// drags on, where the money coming in outgrows every rent, is ended by capitalising all it may.
+// than the street's rents to come, and a board capitalised away leaves a game nobody wins. In a game that
+// drags on only the player ahead capitalises, all it may: were everyone to, the board would be gone with
+// nobody out.
 bool ShouldCapitalise(std::uint8_t p, std::uint8_t square) {
   const Money value = SquareValue(square);
   if (value <= 0) return false;
-  if (gs.roundNumber > kDraggingRounds) return true;
   bool outrunsCash = false;
   for (int q = 1; q <= gs.playerCount; ++q) {
     if (q == p || gs.isOut[q] != 0) continue;
@@ -156,6 +183,7 @@ bool ShouldCapitalise(std::uint8_t p, std::uint8_t square) {
     if (value >= PaymentRoom(o)) return true;
     outrunsCash = outrunsCash || value > gs.cash[o];
   }
+  if (gs.roundNumber > kDraggingRounds) return LeadsTheGame(p);
   return (OpponentsIn(p) >= 2 || outrunsCash) && EnoughBoardLeft();
 }
 

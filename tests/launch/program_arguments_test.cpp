@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,65 @@ TEST(ProgramArgumentsTest, AcceptsHelpAndVersionAloneAndRefusesTheRest) {
     const std::string shown = c.argv.size() > 1 ? c.argv[1] : "(none)";
     EXPECT_EQ(ReadArguments(static_cast<int>(c.argv.size()), c.argv.data()), c.action) << shown;
   }
+}
+
+TEST(ProgramArgumentsTest, TheGameTakesTheComputersPaceOnceAndAWholePerCentOnly) {
+  struct Case {
+    std::vector<const char*> argv;
+    ArgumentsAction action;
+    std::optional<unsigned> pace;
+  };
+  const Case cases[] = {
+      {Argv({}), ArgumentsAction::run, std::nullopt},
+      {Argv({"--computer-pace=50"}), ArgumentsAction::run, 50},
+      {Argv({"--computer-pace=0"}), ArgumentsAction::run, 0},
+      {Argv({"--computer-pace=100"}), ArgumentsAction::run, 100},
+      {Argv({"--computer-pace=101"}), ArgumentsAction::refuse, std::nullopt},
+      {Argv({"--computer-pace=-5"}), ArgumentsAction::refuse, std::nullopt},
+      {Argv({"--computer-pace=5x"}), ArgumentsAction::refuse, std::nullopt},
+      {Argv({"--computer-pace="}), ArgumentsAction::refuse, std::nullopt},
+      {Argv({"--computer-pace=99999999999"}), ArgumentsAction::refuse, std::nullopt},
+      {Argv({"--computer-pace"}), ArgumentsAction::refuse, std::nullopt},
+      {Argv({"--computer-pace=20", "--computer-pace=30"}), ArgumentsAction::refuse, std::nullopt},
+      {Argv({"--computer-pace=20", "--help"}), ArgumentsAction::refuse, std::nullopt},
+      {Argv({"--help"}), ArgumentsAction::help, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.argv.size() > 1 ? c.argv[1] : "(none)";
+    const Arguments read = ReadArguments(static_cast<int>(c.argv.size()), c.argv.data(), true);
+    EXPECT_EQ(read.action, c.action) << shown;
+    EXPECT_EQ(read.computerPace, c.pace) << shown;
+  }
+  // The street editor has no computer players to pace.
+  const auto paced = Argv({"--computer-pace=50"});
+  EXPECT_EQ(ReadArguments(2, paced.data()), ArgumentsAction::refuse);
+}
+
+TEST(ProgramArgumentsTest, TheGameSaysWhyItRefusesAPace) {
+  const ProgramAbout about = {"propertygame", "The help text.\n", {}, {}, true};
+  const std::string usage = "Usage: propertygame [--computer-pace=PERCENT] [--help | --version]\n";
+  struct Case {
+    std::vector<const char*> argv;
+    std::string err;
+  };
+  const Case cases[] = {
+      {Argv({"--computer-pace=150"}),
+       "propertygame: --computer-pace takes a whole per cent from 0 to 100: '--computer-pace=150'\n"},
+      {Argv({"--computer-pace=20", "--computer-pace=x"}),
+       "propertygame: --computer-pace takes a whole per cent from 0 to 100: '--computer-pace=x'\n"},
+      {Argv({"--computer-pace=20", "x"}), "propertygame: unknown argument 'x'\n"},
+      {Argv({"--computer-pace=20", "--computer-pace=30"}), "propertygame: too many arguments\n"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    const auto code = AnswerArguments(static_cast<int>(c.argv.size()), c.argv.data(), about);
+    EXPECT_EQ(code, 2) << c.argv.back();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err + usage) << c.argv.back();
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(AnswerArguments(2, Argv({"--help"}).data(), about), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout().rfind(usage, 0), 0u);
+  EXPECT_FALSE(AnswerArguments(2, Argv({"--computer-pace=25"}).data(), about).has_value());
 }
 
 TEST(ProgramArgumentsTest, AnswersOnTheRightStreamWithTheRightCode) {

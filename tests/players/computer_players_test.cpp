@@ -120,7 +120,7 @@ TEST_F(ComputerPlayersTest, EveryQuestionOfATurnGetsOneAnswerThePromptTakes) {
        },
        OwnSquare,
        Named(Question::capitalising, "n") + " " + Named(Question::investing, "y") + " " +
-           Named(Question::investAmount, "1040\r")},
+           Named(Question::investAmount, "1020\r")},
       {"short of cash with a whole block",
        [](ScriptedRandom&) {
          for (int s = 1; s <= 4; ++s) gs.owner[s] = 1;

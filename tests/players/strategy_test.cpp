@@ -72,14 +72,60 @@ TEST_F(StrategyTest, DecisivePositions) {
          OnBlockA(1);
        },
        Question::capitalising, "n"},
-      {"invests its cash above the rent ahead and half its streets' worth",
+      {"in a game that drags on capitalises when ahead, however small the levy",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         gs.flats[1] = 9, gs.hotels[1] = 3;
+         gs.cash[1] = 6000, gs.cash[2] = 5000;
+         gs.roundNumber = 201;
+         OnBlockA(1);
+       },
+       Question::capitalising, "y"},
+      {"but keeps the board for the player ahead when behind",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         gs.flats[1] = 9, gs.hotels[1] = 3;
+         gs.cash[1] = 4000, gs.cash[2] = 5000;
+         gs.roundNumber = 201;
+         OnBlockA(1);
+       },
+       Question::capitalising, "n"},
+      {"unless its levy puts the player ahead out",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         Own(2, {5, 6, 7, 8});
+         for (int s = 5; s <= 8; ++s) gs.flats[s] = 1;  // 350 to pay with, 320 for the computer
+         gs.flats[1] = 9, gs.hotels[1] = 3;             // 680
+         gs.cash[1] = -50, gs.cash[2] = 200;
+         gs.roundNumber = 201;
+         OnBlockA(1);
+       },
+       Question::capitalising, "y"},
+      {"invests its cash above the rent ahead and what one sale of a street of the block raises",
        [] {
          Own(1, {1, 2, 3, 4});
          Own(2, {5});  // rent 6
          gs.cash[1] = 1000;
          OnBlockA(1);
        },
-       Question::investAmount, "1040\r"},
+       Question::investAmount, "1020\r"},
+      {"goes beyond its cash by the block's most valuable street, which comes back for its base value",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         for (int s = 1; s <= 4; ++s) gs.flats[s] = 9;  // 380 each
+         gs.flats[4] = 9, gs.hotels[4] = 2;             // 580
+         gs.cash[1] = 100;
+         OnBlockA(1);
+       },
+       Question::investAmount, "680\r"},
+      {"but never beyond half its net assets",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         gs.flats[4] = 9;  // 380, the streets 440 in all
+         gs.cash[1] = 1000, gs.loan[1] = 300;
+         OnBlockA(1);
+       },
+       Question::investAmount, "1070\r"},
       {"keeps back what the big rent ahead may cost",
        [] {
          Own(1, {1, 2, 3, 4});
@@ -97,7 +143,7 @@ TEST_F(StrategyTest, DecisivePositions) {
          gs.position[1] = 10, gs.cash[1] = 1000;
          OnBlockA(1);
        },
-       Question::investAmount, "1040\r"},
+       Question::investAmount, "1020\r"},
       {"puts no buildings on a block with a capitalised square",
        [] {
          Own(1, {1, 2, 3, 4});
