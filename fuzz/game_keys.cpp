@@ -5,23 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "checked_game.h"
 #include "data/game_state.h"
 #include "data/halt.h"
-#include "flow/round_loop.h"
-#include "flow/setup_menu.h"
-#include "flow/startup.h"
 #include "fuzz_directory.h"
 #include "platform/headless/headless_host.h"
-#include "robust/state_checks.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void CheckState(const char* place) {
-  if (const std::string fault = StateFault(StateCheck::consistent); !fault.empty())
-    FuzzFault(std::string(place) + ": " + fault);
-}
 
 void CheckSavedGames() {
   for (const auto& entry : fs::directory_iterator(fs::current_path())) {
@@ -44,17 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HeadlessHost host;
     host.TypeKeys(std::string_view(reinterpret_cast<const char*>(data), size));
     try {
-      StartUp();
-      SetupMenu();
-      CheckState("after the setup menu");
-      do {
-        PlayRound();
-        CheckState("after a round");
-      } while (!gs.quitRequested);
-      ShutDown();
+      PlayCheckedGame();
     } catch (const ScriptExhausted&) {
-    } catch (const ProgramHalt& halt) {
-      FuzzFault("the program stopped with " + std::to_string(halt.code) + ": " + halt.report);
     }
   }
   exitHandler = nullptr;

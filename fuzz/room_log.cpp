@@ -7,26 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "checked_game.h"
 #include "data/game_state.h"
 #include "data/halt.h"
-#include "flow/round_loop.h"
-#include "flow/setup_menu.h"
-#include "flow/startup.h"
 #include "fuzz_directory.h"
 #include "online/log_entry.h"
 #include "online/log_player.h"
 #include "online/recorded_feed.h"
 #include "platform/headless/headless_host.h"
 #include "players/computer_players.h"
-#include "robust/state_checks.h"
 #include "screen/graphics/graph.h"
 
 namespace {
-
-void CheckState(const char* place) {
-  if (const std::string fault = StateFault(StateCheck::consistent); !fault.empty())
-    FuzzFault(std::string(place) + ": " + fault);
-}
 
 std::vector<std::string> Lines(std::string_view text) {
   std::vector<std::string> lines;
@@ -59,17 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ComputerPlayers computer;
     UseAnswerer(&computer);
     try {
-      StartUp();
-      SetupMenu();
-      CheckState("after the setup menu");
-      do {
-        PlayRound();
-        CheckState("after a round");
-      } while (!gs.quitRequested);
-      ShutDown();
+      PlayCheckedGame();
     } catch (const LogEnded&) {
-    } catch (const ProgramHalt& halt) {
-      FuzzFault("the program stopped with " + std::to_string(halt.code) + ": " + halt.report);
     }
     UseAnswerer(nullptr);
     UseHost(&machine);
