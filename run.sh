@@ -3,7 +3,9 @@
 # in the play directory (default: ./play), which gets the delivered STREETS.DAT when it has none; an
 # existing one is never overwritten. The build is the play preset's: no tests, warnings do not stop it.
 # --web builds the game as a web page instead (the web preset) and serves it on http://127.0.0.1:8000/
-# (--port N: on port N). Anything else is refused with exit code 2.
+# (--port N: on port N), with the relay for online play beside it (relay/local.js: nats-server, its store
+# in build/relay/PORT, and the gateway, whose address the page finds in relay.json); Ctrl+C stops all of it.
+# Anything else is refused with exit code 2.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
@@ -27,7 +29,8 @@ while [ $# -gt 0 ]; do
       usage
       echo "Builds and starts the game in DIRECTORY (default: ./play), or with --editor the street editor."
       echo "The directory is made and given the delivered STREETS.DAT when it has none."
-      echo "--web builds the game as a web page and serves it on http://127.0.0.1:8000/ (--port N: on port N)."
+      echo "--web builds the game as a web page and serves it on http://127.0.0.1:8000/ (--port N: on port N),"
+      echo "with the relay for online play beside it; Ctrl+C stops all of it."
       exit 0 ;;
     --version)
       sed -n 's/^project(propertygame VERSION \([^ ]*\).*/propertygame \1/p' "$root/CMakeLists.txt"
@@ -55,7 +58,9 @@ if [ -n "$web" ]; then
     refuse "--port takes a port number from 1 to 65535, not '$port'"
   "$root/scripts/setup.sh" build web
   (cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
-  exec node "$root/scripts/serve_web.mjs" "$root/build/web" "$port"
+  [ "$root/relay/node_modules/.package-lock.json" -nt "$root/relay/package-lock.json" ] ||
+    (cd "$root/relay" && npm ci --no-audit --no-fund --loglevel=error)
+  exec node "$root/relay/local.js" "$root/build/web" "$port" "$root/build/relay/$port"
 fi
 [ -z "$port" ] || refuse "--port goes with --web"
 playdir=${playdir:-$root/play}
