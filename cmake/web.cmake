@@ -82,8 +82,9 @@ target_link_libraries(game PRIVATE players flow webhost)
 target_sources(game PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/upload_exports.cpp)
 web_page(game PRE_JS ${WEB_PAGE_DIR}/speaker.js ${WEB_PAGE_DIR}/game_page.js ${WEB_PAGE_DIR}/files_rules.js
                      ${WEB_PAGE_DIR}/files_page.js ${WEB_PAGE_DIR}/keypad.js ${WEB_PAGE_DIR}/resume.js
-                     ${WEB_PAGE_DIR}/offline.js
-         FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/files.css ${WEB_PAGE_DIR}/keypad.css)
+                     ${WEB_PAGE_DIR}/offline.js ${WEB_PAGE_DIR}/question_words.js
+         FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/files.css ${WEB_PAGE_DIR}/keypad.css
+               ${WEB_PAGE_DIR}/question_words.css)
 
 # The street editor's page beside the game's.
 include(cmake/web_editor.cmake)

@@ -1,6 +1,6 @@
-// Any bytes as a resume point, only read, for speed: the first 439 bytes as its record, the rest as its name.
-// A game is offered only when the record is whole and sound and the name whole (a length byte of 12 at most
-// and 12 characters); it then has that name and the round after the record's, and its record loads as
+// Any bytes as a resume point's file, only read, for speed: its first 439 bytes as the record, the rest as
+// the name. A game is offered only when the record is whole and sound and the name whole (a length byte of 12
+// at most and 12 characters); it then has that name and the round after the record's, and its record loads as
 // CheckLoadedGame demands.
 #include <algorithm>
 #include <cstdint>
@@ -22,8 +22,7 @@ constexpr std::size_t kName = 13;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   UseFuzzDirectory();
   const std::size_t recordSize = std::min(size, kRecord);
-  WriteBytes(kResumeRecordFile, data, recordSize);
-  WriteBytes(kResumeNameFile, data + recordSize, size - recordSize);
+  WriteBytes(kDefaultResumeFile, data, size);
   SaveRecord record{};
   std::copy_n(data, recordSize, record.begin());
   const std::uint8_t* name = data + kRecord;

@@ -10,7 +10,7 @@ namespace {
 
 void PlayRounds(RoundEndHook roundEnded) {
   do {
-    PlayRound();
+    PlayRound(roundEnded);
     if (roundEnded != nullptr) roundEnded();
   } while (!gs.quitRequested);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The game program's main sequence, the same on every host.
 
-// What a program adds at the end of every round, after its closing prompt; none natively.
-using RoundEndHook = void (*)();
+#include "flow/round_loop.h"
 
 // StartUp, the setup menu, rounds until the game ends, ShutDown. A fatal error leaves it as a ProgramHalt.
 void PlayGame(RoundEndHook roundEnded = nullptr);

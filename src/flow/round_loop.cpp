@@ -79,10 +79,11 @@ void ThrowAndMove() {
 }
 
 // The key that ends a round: "-" and "+" change the public tokens, "x" opens the exit menu.
-void ClosingPrompt() {
+void ClosingPrompt(RoundEndHook roundEnded) {
   ClearPanel();
   OutTextXY(15, 15, "[ PRESS ANY KEY ]");
   OutTextXY(5, 40, "[ X to Save / Exit ]");
+  if (roundEnded != nullptr) roundEnded();
   const std::uint8_t key = ReadAnswerKey(Question::roundEnd);
   ClearPanel();
   switch (key) {
@@ -127,7 +128,7 @@ void PlayTurn() {
   }
 }
 
-void PlayRound() {
+void PlayRound(RoundEndHook roundEnded) {
   DrawHeader();
   const std::uint8_t players = gs.playerCount;
   for (std::uint8_t p = 1; p <= players; ++p) {
@@ -137,5 +138,5 @@ void PlayRound() {
   if (gs.publicCount > 0) MovePublic();
   SelectPanel(3);
   if (gs.playersLeft == 1) AnnounceWinner();
-  ClosingPrompt();
+  ClosingPrompt(roundEnded);
 }

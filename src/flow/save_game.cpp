@@ -5,6 +5,7 @@
 #include "data/game_state.h"
 #include "data/play_place.h"
 #include "data/saved_game.h"
+#include "data/sync_directory.h"
 #include "screen/graphics/crt.h"
 #include "screen/graphics/graph.h"
 #include "screen/prompts.h"
@@ -13,6 +14,8 @@ void AskGameFileName() {
   gs.textLineY = 10;
   OutTextXY(1, 1, "Enter Game #");
   ReadText('0', 'z', Question::gameName);
+  // The file of that name is looked for among the files as stored now, another tab's included.
+  RefreshDirectory();
   NameSavedGame(gs.messageText.str());
 }
 

@@ -20,9 +20,11 @@ int main() {
   ComputerPlayers computerPlayers;
   UseAnswerer(&computerPlayers);
   try {
-    // A closed tab loses no more than the round in play: the game is kept at the end of every round.
+    // A closed tab loses no more than the round in play: the game is kept at the end of every round, in
+    // a resume point of the tab's own.
+    UseResumePointFile(ClaimResumePointFile());
     const auto kept = KeptResumePoint();
-    if (kept && OfferResume(kept->gameName, kept->nextRound)) {
+    if (kept && OfferResume(kept->gameName, kept->players, kept->nextRound)) {
       ResumeGame(KeepResumePoint);
     } else {
       PlayGame(KeepResumePoint);

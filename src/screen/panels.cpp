@@ -10,10 +10,6 @@
 
 namespace {
 
-struct PanelRect {
-  int x1, y1, x2, y2;
-};
-
 constexpr std::array<PanelRect, 7> kPanels = {{{0, 0, 0, 0},
                                                {0, 0, 639, 349},
                                                {160, 105, 313, 168},
@@ -37,6 +33,10 @@ void SelectPanel(std::uint8_t panel) {
   if (panel < 1 || panel > 6) return;
   const PanelRect& r = kPanels[panel];
   SetViewPort(r.x1, r.y1, r.x2, r.y2, true);
+}
+
+PanelRect PanelArea(std::uint8_t panel) {
+  return kPanels[panel < 1 || panel > 6 ? 1 : panel];
 }
 
 void ClearPanel() {

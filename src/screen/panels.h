@@ -6,6 +6,11 @@
 
 // 1 whole screen, 2 player status lines, 3 messages, 4 jail column, 5 lucky dip, 6 title deed.
 void SelectPanel(std::uint8_t panel);
+struct PanelRect {
+  int x1, y1, x2, y2;
+};
+// A panel's screen rectangle, 1 to 6.
+PanelRect PanelArea(std::uint8_t panel);
 void ClearPanel();
 
 void DrawBoard();

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr std::string_view kNumberPad = "7 8 9 4 5 6 1 2 3 Backspace 0 Enter";
-constexpr std::string_view kTextKeys = "Backspace Enter";
 constexpr std::string_view kYesNo = "Y N";
 constexpr std::array<std::string_view, 4> kYesNoWords = {"Yes", "No"};
 constexpr std::string_view kStreets = "1 2 3 4";
@@ -18,17 +17,23 @@ using C = ComputerAnswer;
 
 constexpr QuestionRow Setup(Question question, AnswerKind kind, std::string_view keys,
                             KeysOffered offered = KeysOffered::all) {
-  return {question, kind, Whose::setup, keys, offered, {}, C::people};
+  return {question, kind, Whose::setup, keys, offered, {}, C::people, {}};
+}
+// A name typed at the device's own keyboard, with the keys given beside it.
+constexpr QuestionRow SetupText(Question question, std::string_view keys, TextRule text) {
+  QuestionRow row = Setup(question, K::text, keys);
+  row.text = text;
+  return row;
 }
 constexpr QuestionRow Turn(Question question, AnswerKind kind, std::string_view keys, ComputerAnswer computer,
                            KeysOffered offered = KeysOffered::all) {
   return {question, kind,    Whose::turn,
           keys,     offered, kind == K::yesNo ? kYesNoWords : decltype(kYesNoWords){},
-          computer};
+          computer, {}};
 }
 constexpr QuestionRow RoundEnd(Question question, AnswerKind kind, std::string_view keys,
-                               ComputerAnswer computer) {
-  return {question, kind, Whose::roundEnd, keys, KeysOffered::all, {}, computer};
+                               ComputerAnswer computer, std::array<std::string_view, 4> words) {
+  return {question, kind, Whose::roundEnd, keys, KeysOffered::all, words, computer, {}};
 }
 
 // The table, one case a question: a question without its case does not compile (-Werror=switch).
@@ -40,14 +45,14 @@ constexpr QuestionRow RowFor(Question question) {
       row.words = {"1 Saved Game", "2 New Game", "3 Manual Setup", "4 Random Setup"};
       return row;
     }
-    case gameName:
-      return Setup(question, K::text, kTextKeys);
+    case gameName:  // ReadText('0', 'z') into the message text
+      return SetupText(question, "Backspace Enter", {'0', 'z', 40, false});
     case boardSize:
       return Setup(question, K::number, kNumberPad);
     case playerCount:
       return Setup(question, K::menuDigit, "1 2 3 4 5 6");
-    case playerName:
-      return Setup(question, K::text, kTextKeys);
+    case playerName:  // letters to Enter, no deletion, the first a capital
+      return SetupText(question, "Enter", {'A', 'z', 8, true});
     case publicCount:
     case capLevel:
     case setupCash:
@@ -67,7 +72,7 @@ constexpr QuestionRow RowFor(Question question) {
     case dipBuy:
       return Turn(question, K::yesNo, kYesNo, C::yesNoByRule);
     case youMayBuy:
-      return Turn(question, K::menuDigit, kStreets, C::offeredStreet);
+      return Turn(question, K::menuDigit, kStreets, C::offeredStreet, KeysOffered::streetsOffered);
     case investAmount:
     case loanAmount:
     case payBackAmount:
@@ -79,14 +84,12 @@ constexpr QuestionRow RowFor(Question question) {
     case dipStreet:
       return Turn(question, K::streetNumber, kStreets, C::streetDigit);
     case winner:
-      return RoundEnd(question, K::anyKey, "Enter", C::goOn);
+      return RoundEnd(question, K::anyKey, "Enter", C::goOn, {"Go on"});
     case roundEnd:
-      return RoundEnd(question, K::anyKey, "Enter + - X", C::goOnOrClose);
-    case exitMenu: {
-      QuestionRow row = RoundEnd(question, K::menuDigit, "1 2 3", C::done);
-      row.words = {"1 Done", "2 Save-Cont", "3 Save-End"};
-      return row;
-    }
+      return RoundEnd(question, K::anyKey, "Enter + - X", C::goOnOrClose,
+                      {"Go on", "+ Public", "- Public", "X Save / Exit"});
+    case exitMenu:
+      return RoundEnd(question, K::menuDigit, "1 2 3", C::done, {"1 Done", "2 Save-Cont", "3 Save-End"});
   }
   return {};  // no question: no keys
 }
@@ -118,16 +121,20 @@ const QuestionRow& RowOf(Question question) {
   return kRows[static_cast<std::size_t>(question)];
 }
 
-std::string_view OfferedKeys(Question question, int squareCount, int playerCount) {
+std::string_view OfferedKeys(Question question, const GameOffer& offer) {
   const QuestionRow& row = RowOf(question);
   switch (row.offered) {
     case KeysOffered::all:
       return row.keys;
     case KeysOffered::upToPlayerCount:
-      return FirstKeys(row.keys, std::clamp(playerCount, 1, kMaxPlayers) + 1);
+      return FirstKeys(row.keys, std::clamp(offer.playerCount, 1, kMaxPlayers) + 1);
     case KeysOffered::boardBlocks:
-      return squareCount >= kStreetsPerBlock && squareCount <= kMaxSquares
-                 ? FirstKeys(row.keys, squareCount / kStreetsPerBlock)
+      return offer.squareCount >= kStreetsPerBlock && offer.squareCount <= kMaxSquares
+                 ? FirstKeys(row.keys, offer.squareCount / kStreetsPerBlock)
+                 : row.keys;
+    case KeysOffered::streetsOffered:
+      return offer.streetsOffered >= 1 && offer.streetsOffered <= kStreetsPerBlock
+                 ? FirstKeys(row.keys, offer.streetsOffered)
                  : row.keys;
   }
   return row.keys;

@@ -18,8 +18,26 @@ enum class Whose : std::uint8_t {
 };
 
 // The keys of a row that a board or a game offers: all of them, the first playerCount + 1 (0 to the
-// number of players), or the first squareCount / 4 (the board's blocks).
-enum class KeysOffered : std::uint8_t { all, upToPlayerCount, boardBlocks };
+// number of players), the first squareCount / 4 (the board's blocks), or the first streetsOffered (the
+// streets "You may buy :-" lists).
+enum class KeysOffered : std::uint8_t { all, upToPlayerCount, boardBlocks, streetsOffered };
+
+// What the game offers at the moment a question is asked.
+struct GameOffer {
+  int squareCount = 0;
+  int playerCount = 0;
+  int streetsOffered = 4;
+};
+
+// The characters a text answer takes, as its prompt reads them: low to high, at most maxLength of them,
+// the first made a capital when capitalFirst; the others are ignored. Backspace deletes the last one only
+// where the row's keys hold Backspace.
+struct TextRule {
+  char low = 0;
+  char high = 0;
+  std::uint8_t maxLength = 0;
+  bool capitalFirst = false;
+};
 
 // What a computer player's answer to a question is made of.
 enum class ComputerAnswer : std::uint8_t {
@@ -41,9 +59,12 @@ struct QuestionRow {
   // KeyboardEvent key names, in the keypad's order, separated by spaces.
   std::string_view keys;
   KeysOffered offered;
-  // A word for each key, in the keys' order, where a screen reader or a label needs more than its name.
+  // A word for each key, in the keys' order, where a screen reader or a label needs more than its name:
+  // a character key's word begins with its character.
   std::array<std::string_view, 4> words;
   ComputerAnswer computer;
+  // A text answer's characters; none for the other kinds.
+  TextRule text;
 };
 
 constexpr std::size_t kQuestionCount = static_cast<std::size_t>(kLastQuestion) + 1;
@@ -51,8 +72,8 @@ constexpr std::size_t kQuestionCount = static_cast<std::size_t>(kLastQuestion) +
 const QuestionRow& RowOf(Question question);
 
 // The keys of question's row that this board and game offer (see KeysOffered). A board not yet set up
-// (squareCount outside 4..64) offers every block letter.
-std::string_view OfferedKeys(Question question, int squareCount, int playerCount);
+// (squareCount outside 4..64) offers every block letter; a count of streets outside 1..4, all four.
+std::string_view OfferedKeys(Question question, const GameOffer& offer);
 
 // Who may answer a question in online play: the player setting up the game, the player whose turn it is,
 // or anyone at the round's end.

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The game's page on a phone in Debian's headless Chromium (tests/web/web_touch_test.js): the keypad and
 # the name field, the layouts, the page kept offline, the game resumed after its tab was closed, a new
-# build reaching the next visit.
+# build reaching the next visit; then (tests/web/web_layout_test.js) the layouts of four phones and
+# tablets, the keypad's keys at each question, the focus of the name field, full screen and the zoom.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/setup.sh" build test web
 (cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 (cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
-exec timeout 300 node "$root/tests/web/web_touch_test.js" "$root/build/web"
+status=0
+timeout 300 node "$root/tests/web/web_touch_test.js" "$root/build/web" || status=1
+timeout 300 node "$root/tests/web/web_layout_test.js" "$root/build/web" || status=1
+exit $status

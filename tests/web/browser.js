@@ -155,3 +155,73 @@ export async function typeNewGame(page, blocks, names = ['ann', 'bo']) {
   await page.keyboard.press('Enter');
   await page.keyboard.press('Enter');
 }
+
+// Phones and a tablet in Chromium's emulation: touch, no mouse; sizes in CSS pixels.
+const touchDevice = (width, height) => ({width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+export const devices = {
+  portrait: touchDevice(390, 844),
+  landscape: touchDevice(844, 390),
+  smallPhone: touchDevice(360, 640),
+  tablet: {...touchDevice(768, 1024), deviceScaleFactor: 2},
+};
+
+const pause = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+// Waits until check() (a function of the page, or a promise-returning one) is true; false after the timeout.
+export async function waitUntil(check, timeoutMs = 10000) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    if (await Promise.resolve(check()).catch(() => false)) return true;
+    await pause(50);
+  }
+  return false;
+}
+
+// The keys the keypad offers for the question the game waits for, by their key names; '' while it asks
+// nothing (the keypad dimmed).
+export const answerKeys = page => page.evaluate(() => document.getElementById('keypad').classList.contains('idle')
+    ? '' : [...document.querySelectorAll('#keypad-answer .key')].map(key => key.dataset.key).join(' '));
+
+export const waitKeys = (page, keys, timeoutMs = 10000) =>
+  waitUntil(async () => (await answerKeys(page)) === keys, timeoutMs);
+
+// The keys of the next question asked ('' when none is asked within the timeout).
+export async function askedKeys(page, timeoutMs = 10000) {
+  await waitUntil(async () => (await answerKeys(page)) !== '', timeoutMs);
+  return answerKeys(page);
+}
+
+// The keypad's answer keys by the names a screen reader speaks.
+export const spokenKeys = page => page.$$eval(
+    '#keypad-answer .key', keys => keys.map(key => key.getAttribute('aria-label') || key.textContent));
+
+// A tap on the keypad's answer key of that key name.
+export const tapKey = (page, key) => page.tap(`#keypad-answer .key[data-key="${key}"]`);
+
+// Waits until none of the pixels show; false after the timeout.
+export const waitGone = (page, pixels, timeoutMs = 10000) =>
+  waitUntil(async () => !(await shows(page, pixels)), timeoutMs);
+
+// Plays on by taps to the round's closing prompt, answering N to every question to buy; notes in seen the
+// keys the keypad offered at "Buying ?" (yesNo, and yesNoSpoken their names) and at the closing prompt
+// (roundEnd).
+export async function tapToClosingPrompt(page, seen = {}, timeoutMs = 60000) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    if (await shows(page, screens.closing)) {
+      seen.roundEnd = await askedKeys(page);
+      return true;
+    }
+    for (const question of [screens.buying, screens.buyProperty]) {
+      if (await shows(page, question)) {
+        seen.yesNo = await askedKeys(page);
+        seen.yesNoSpoken = (await spokenKeys(page)).join('|');
+        if (seen.yesNo !== 'Y N') return false;
+        await tapKey(page, 'N');
+        if (!(await waitGone(page, question))) return false;
+      }
+    }
+    await pause(50);
+  }
+  return false;
+}

@@ -1,6 +1,7 @@
 // The parts of the pages' scripts that need no browser, under node's test runner: the play directory's
-// names, what changed in it since it was stored, the Files dialog's upload rules and the editor's merge
-// of STREETS.DAT. Usage: node --test tests/web/page_logic_test.js
+// names, what changed in it since it was stored and what other tabs changed, the Files dialog's upload
+// rules, the editor's merge of STREETS.DAT and the resume points' choice and words. Usage: node --test
+// tests/web/page_logic_test.js
 import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
 import test from 'node:test';
@@ -10,6 +11,7 @@ const playNames = require('../../src/platform/web/page/play_names.js');
 const playChanges = require('../../src/platform/web/page/play_changes.js');
 const filesRules = require('../../src/platform/web/page/files_rules.js');
 const editorStreets = require('../../src/platform/webtext/page/editor_streets.js');
+const resume = require('../../src/platform/web/page/resume.js');
 
 test('a key of the database stands for a name below /play, or for none', () => {
   const cases = [
@@ -86,6 +88,65 @@ test('changes: the new and rewritten paths stored folders first, the gone ones d
   ];
   for (const [what, known, changed, removed] of cases) {
     assert.deepEqual(playChanges.between(new Map(known), local), {changed, removed}, what);
+  }
+});
+
+test('another tab\'s changes are loaded and its deletions removed; what this tab has not stored yet stays', () => {
+  // Known as this tab loaded or stored them; here A/GAME2.pty is rewritten and not stored yet.
+  const known = new Map([['/play/A', 5], ['/play/A/GAME2.pty', 4], ['/play/GAME1.pty', 7], ['/play/STREETS.DAT', 8],
+                         ['/play/GAME4.pty', 2]]);
+  const local = playChanges.localEntries(fakeFs(tree), '/play');  // GAME4.pty deleted here, not yet stored
+  const cases = [
+    ['nothing changed there', [['/play/A', 5], ['/play/A/GAME2.pty', 4], ['/play/GAME1.pty', 7],
+                               ['/play/STREETS.DAT', 8], ['/play/GAME4.pty', 2]], [], []],
+    ['new files and a rewritten one there, folders first',
+     [['/play/A', 5], ['/play/A/GAME2.pty', 4], ['/play/GAME1.pty', 9], ['/play/STREETS.DAT', 8],
+      ['/play/GAME4.pty', 2], ['/play/B/GAME3.pty', 1], ['/play/B', 1]],
+     ['/play/B', '/play/B/GAME3.pty', '/play/GAME1.pty'], []],
+    ['files and a folder deleted there, the folder kept for the file this tab has not stored',
+     [['/play/GAME4.pty', 2]], [], ['/play/STREETS.DAT', '/play/GAME1.pty']],
+    ['a folder and its file deleted there, the file first', [['/play/GAME1.pty', 7], ['/play/STREETS.DAT', 8]], [],
+     ['/play/A/GAME2.pty', '/play/A'], new Map([['/play/A', 5], ['/play/A/GAME2.pty', 6], ['/play/GAME1.pty', 7],
+                                                ['/play/STREETS.DAT', 8]])],
+    ['a file this tab changed or deleted, changed there too',
+     [['/play/A', 5], ['/play/A/GAME2.pty', 9], ['/play/GAME1.pty', 7], ['/play/STREETS.DAT', 8],
+      ['/play/GAME4.pty', 9]], [], []],
+  ];
+  for (const [what, stored, load, remove, knownHere = known] of cases) {
+    assert.deepEqual(playChanges.toRefresh(knownHere, local, new Map(stored)), {load, remove}, what);
+  }
+});
+
+test('a tab\'s resume point is RESUME. and its id of five small letters and digits', () => {
+  assert.equal(playNames.resumeFileOf('ab3de'), 'RESUME.ab3de');
+  const cases = [['RESUME.ab3de', 'ab3de'], ['RESUME.pty', null], ['RESUME.nam', null], ['RESUME.AB3DE', null],
+                 ['RESUME.ab3def', null], ['GAMEab3de.pty', null], ['RESUME.ab-de', null]];
+  for (const [name, id] of cases) assert.equal(playNames.resumeIdOf(name), id, name);
+});
+
+test('a tab without its own point tries the others\' newest first', () => {
+  const points = [{id: 'aaaaa', time: 5}, {id: 'bbbbb', time: 9}, {id: 'ccccc', time: 7}];
+  assert.deepEqual(resume.othersByAge(points, 'ccccc'), ['bbbbb', 'aaaaa']);
+  assert.deepEqual(resume.othersByAge(points, null), ['bbbbb', 'ccccc', 'aaaaa']);
+});
+
+test('the earlier pages\' point becomes one file, its game "New" one never saved', () => {
+  const record = Uint8Array.from({length: 439}, (_, i) => i % 251);
+  const name = text => Uint8Array.from([text.length, ...Buffer.from(text.padEnd(12, '\0'), 'latin1')]);
+  const saved = resume.pointOfOld(record, name('aaa'));
+  assert.deepEqual(saved, Uint8Array.from([...record, ...name('aaa')]));
+  assert.deepEqual(resume.pointOfOld(record, name('New')), Uint8Array.from([...record, ...new Uint8Array(13)]));
+});
+
+test('the offer names a saved game, or an unsaved one by its players', () => {
+  const cases = [
+    ['7', ['Ann', 'Bo'], 4, 'The game "7" of Ann and Bo was left in play at the end of round 3.'],
+    ['', ['Ann', '[Max', 'Cy'], 5, 'An unsaved game of Ann, [Max and Cy was left in play at the end of round 4.'],
+    ['', ['Ann'], 2, 'An unsaved game of Ann was left in play at the end of round 1.'],
+  ];
+  for (const [gameName, players, nextRound, start] of cases) {
+    const words = resume.offerText(gameName, players, nextRound);
+    assert.ok(words.startsWith(start) && words.includes(`at round ${nextRound};`), words);
   }
 });
 

@@ -46,8 +46,9 @@ const nameNew = [`255,86=${green}`, `268,83=${yellow}`];
 const name7 = [`255,86=${yellow}`, `256,86=${yellow}`, `268,83=${green}`, `285,80=${green}`];
 // "Saved, unsynced: 101": the S, the digits 1, 0 and 1 of the number, nothing behind it (in "Save failed:
 // 101" the digits stand 32 pixels further left).
-const unsynced101 = [`329,126=${yellow}`, `466,128=${yellow}`, `474,128=${green}`, `475,129=${yellow}`,
-                     `481,128=${green}`, `482,128=${yellow}`, `485,132=${yellow}`, `492,129=${green}`];
+// It stands on the line below "Saving as GAME7.pty".
+const unsynced101 = [`329,136=${yellow}`, `466,138=${yellow}`, `474,138=${green}`, `475,139=${yellow}`,
+                     `481,138=${green}`, `482,138=${yellow}`, `485,142=${yellow}`, `492,139=${green}`];
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 

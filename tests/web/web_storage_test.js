@@ -4,7 +4,7 @@
 // save over another tab's STREETS.DAT; a failure of the page's own script that leaves the game playing;
 // failed uploads and deletes shown as failed; an upload's name with a NUL; a huge file among others; the
 // first versions' database "/play" taken over once; a database written by the pages of IDBFS's days loaded as
-// it is.
+// it is, its single resume point made one tab's.
 // Usage: node web_storage_test.js NATIVE_BUILD [DIRECTORY] (default: build/web of the repository), where
 // NATIVE_BUILD holds tests/e2e/native_save.
 import {execFileSync} from 'node:child_process';
@@ -406,14 +406,31 @@ try {
     await old.goto(url);
     check(await old.waitForSelector('#resume[open]', {timeout: 10000}).catch(() => null),
           'the page offers the game its resume point left in play');
-    const files = fixture.records.filter(record => record.contents !== null);
+    const isOldPoint = record => record.key.startsWith('/play/RESUME.');
+    const files = fixture.records.filter(record => record.contents !== null && !isOldPoint(record));
     const differing = await old.evaluate(list => list.filter(record => {
       const loaded = FS.analyzePath(record.key).exists ? FS.readFile(record.key) : new Uint8Array();
       return btoa(String.fromCharCode(...loaded)) !== record.contents;
     }).map(record => record.key), files);
     check(differing.length === 0, `every file is loaded with its stored bytes (differing: ${differing})`);
+    // The old point (RESUME.pty, RESUME.nam "7") becomes the tab's own, record and name in one file.
+    const oldPoint = Buffer.concat(['/play/RESUME.pty', '/play/RESUME.nam'].map(
+        key => Buffer.from(fixture.records.find(record => record.key === key).contents, 'base64')));
+    const offerText = await old.$eval('#resume-text', element => element.textContent);
+    const tabPoint = await old.evaluate(() => FS.readdir('/play').filter(name => /^RESUME\.[a-z0-9]{5}$/.test(name)));
+    const tabPointStored = tabPoint.length === 1 ? await storedFile(old, tabPoint[0]) : null;
+    const oldLeft = (await storedFile(old, 'RESUME.pty')) || (await storedFile(old, 'RESUME.nam'));
+    check(tabPointStored && Buffer.from(tabPointStored).equals(oldPoint) && !oldLeft &&
+          offerText.startsWith('The game "7" of Ann and Bo'),
+          `the old resume point is the tab's own now, and offered ("${offerText}", ${tabPoint})`);
     await old.click('#resume-new');
     check(await waitFor(old, frame), 'a new start opens the setup menu');
+    const second = await oldVisit.newPage();
+    second.on('pageerror', error => errors.push(error.message));
+    await second.goto(url);
+    check(await waitFor(second, frame) && !(await second.$('#resume[open]')),
+          'another tab, opened meanwhile, is not offered the game of the old resume point');
+    await second.close();
     await old.click('#files-open');
     const streetsNote = await old.$eval('#streets-file td:nth-child(2)', cell => cell.textContent);
     check((await listed(old, 'saved-games')).join() === 'GAME7.pty' && streetsNote === 'names changed in this browser',

@@ -11,13 +11,14 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {launchBrowser, screens, shows, storedFile, waitFor} from './browser.js';
+import {answerKeys, askedKeys, devices, launchBrowser, screens, storedFile, tapKey as tap, tapToClosingPrompt,
+        waitFor, waitGone, waitKeys} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.join(here, '..', '..');
 const built = process.argv[2] || path.join(root, 'build', 'web');
-const {frame, closing, buying, buyProperty} = screens;
+const {frame, closing} = screens;
 
 let passed = 0;
 let failed = 0;
@@ -38,51 +39,8 @@ async function check(ok, what) {
 }
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
-const portrait = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-const landscape = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-
-// The keys the keypad offers first, by their key names.
-const answerKeys = page => page.$$eval('#keypad-answer .key', keys => keys.map(key => key.dataset.key).join(' '));
-
-async function waitKeys(page, keys) {
-  for (let i = 0; i < 200; ++i) {
-    if ((await answerKeys(page)) === keys) return true;
-    await sleep(50);
-  }
-  return false;
-}
-
-const tap = (page, key) => page.tap(`#keypad-answer .key[data-key="${key}"]`);
-
-async function waitGone(page, pixels) {
-  for (let i = 0; i < 200; ++i) {
-    if (!(await shows(page, pixels))) return true;
-    await sleep(50);
-  }
-  return false;
-}
-
-// Plays on by taps to the round's closing prompt, answering N to every question to buy; notes the keys the
-// keypad offered at "Buying ?".
-async function toClosingPrompt(page, seen) {
-  const deadline = Date.now() + 60000;
-  while (Date.now() < deadline) {
-    if (await shows(page, closing)) {
-      seen.roundEnd = await answerKeys(page);
-      return true;
-    }
-    for (const question of [buying, buyProperty]) {
-      if (await shows(page, question)) {
-        if (!(await waitKeys(page, 'Y N'))) return false;
-        seen.yesNo = 'Y N';
-        await tap(page, 'N');
-        if (!(await waitGone(page, question))) return false;
-      }
-    }
-    await sleep(50);
-  }
-  return false;
-}
+const {portrait, landscape} = devices;
+const toClosingPrompt = tapToClosingPrompt;
 
 // Every element's box is at least 44 x 44 CSS pixels, and inside the viewport unless scrolled to.
 const fingerSized = (page, selector, scrolled = false) => page.$$eval(selector, (elements, inKeypad) =>
@@ -226,7 +184,7 @@ try {
   await tap(page, 'Enter');
   await waitGone(page, closing);
   await page.setViewport(landscape);
-  await sleep(200);
+  await askedKeys(page);  // the keypad takes taps again at round 2's first question
   await checkLayout(page, 'landscape');
   const atRound2End = await toClosingPrompt(page, seen);
   await check(atRound2End, 'round 2 played by taps to its closing prompt');
@@ -251,11 +209,12 @@ try {
     let record = null;
     for (let i = 0; i < 200 && !(record && record[4] === 2); ++i) {
       await sleep(50);
-      record = await storedFile(page, 'RESUME.pty');
+      const point = await page.evaluate(() => FS.readdir('/play').find(name => /^RESUME\.[a-z0-9]{5}$/.test(name)));
+      record = point ? await storedFile(page, point) : null;
     }
     const text = record ? String.fromCharCode(...record) : '';
-    await check(record && record.length === 439 && record[4] === 2 && text.includes('\x03Ann') &&
-                text.includes('\x02Bo'), 'the resume point is the 439-byte record of round 2, with Ann and Bo');
+    await check(record && record.length === 452 && record[4] === 2 && text.includes('\x03Ann') &&
+                text.includes('\x02Bo'), 'the tab\'s resume point holds the record of round 2, with Ann and Bo');
     await check((await page.evaluate(() => FS.readdir('/play'))).filter(name => name.startsWith('GAME')).length === 0,
                 'no saved game of the player\'s was written');
     let round3 = round2;

@@ -13,3 +13,5 @@ int SyncDirectory(const std::string& directory) {
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;
 }
+
+void RefreshDirectory() {}

@@ -2,17 +2,19 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 
-#include "data/game_state.h"
 #include "platform/web/key_poll_pacer.h"
 #include "platform/web/keypad_keys.h"
 #include "platform/web/web_key_queue.h"
 #include "screen/graphics/framebuffer.h"
 #include "screen/graphics/pacing.h"
 #include "screen/graphics/screen_presenter.h"
+#include "screen/screen_words.h"
 
 namespace {
 
@@ -24,6 +26,9 @@ using Clock = DelayPacer::Clock;
 // that only awaits a key.
 constexpr unsigned kKeyPressedFirstSleepMs = 500;
 constexpr unsigned kKeyPressedLongestSleepMs = 8000;
+// A shorter Delay is a frame of an animation (the dice rolling, the lucky dip's flash): its words would
+// flood a screen reader, so they go to the page at the next longer wait.
+constexpr unsigned kAnimationFrameMs = 200;
 
 // The time of day from the page's clock: the C library's localtime reads the time zone first, a few
 // milliseconds before the first frame.
@@ -38,9 +43,22 @@ EM_JS(void, web_show_pixels, (const std::uint8_t* rgba, int width, int height),
       { Module.showPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
 EM_JS(void, web_start_tone, (int hertz), { Module.startTone(hertz); });
 EM_JS(void, web_stop_tone, (), { Module.stopTone(); });
-// Module.showQuestion (page/program_api.js): the keys of the question, and whether it takes text.
-EM_JS(void, web_show_question, (const char* keys, int text),
-      { Module.showQuestion(UTF8ToString(keys), Boolean(text)); });
+// Module.showQuestion (page/program_api.js): the keys of the question (none: nothing is asked), their
+// words, and the characters a text answer takes (maxLength 0: not a text).
+EM_JS(void, web_show_question,
+      (const char* keys, const char* words, int low, int high, int maxLength, int capitalFirst),
+      { Module.showQuestion(UTF8ToString(keys), UTF8ToString(words), low, high, maxLength, capitalFirst); });
+// Module.showWords (page/program_api.js): the screen in words, each part's lines.
+EM_JS(void, web_show_words,
+      (const char* message, const char* deed, const char* dip, const char* turn, const char* dice), {
+        Module.showWords({
+          message : UTF8ToString(message),
+          deed : UTF8ToString(deed),
+          dip : UTF8ToString(dip),
+          turn : UTF8ToString(turn),
+          dice : UTF8ToString(dice)
+        });
+      });
 
 class WebHost : public Host {
  public:
@@ -59,26 +77,37 @@ class WebHost : public Host {
   std::uint8_t ReadKey() override {
     keyPolls_.Restart();
     PresentIfChanged();
+    ShowAsked();
+    PassWords();
     while (!WaitForWebKey(-1)) {
     }
+    asked_.reset();
     return TakeWebKey();
   }
 
   bool KeyPressed() override {
     if (PresentIfChanged()) keyPolls_.Restart();
+    ShowAsked();
+    PassWords();
     return WebKeyWaiting() || WaitForWebKey(keyPolls_.NextSleepMs());
   }
 
   bool KeyWithin(unsigned ms) override {
     keyPolls_.Restart();
     PresentIfChanged();
-    return WebKeyWaiting() || WaitForWebKey(ms);
+    ShowAsked();
+    PassWords();
+    if (WebKeyWaiting() || WaitForWebKey(ms)) return true;
+    asked_.reset();  // answered without the keyboard
+    return false;
   }
 
   void Delay(unsigned ms) override {
     keyPolls_.Restart();
     const auto deadline = pacer_.Deadline(ms);
     PresentIfChanged();
+    ShowAsked();
+    if (ms >= kAnimationFrameMs) PassWords();
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left > 0) emscripten_sleep(static_cast<unsigned>(left));
   }
@@ -95,16 +124,37 @@ class WebHost : public Host {
 
   std::uint32_t TimeOfDaySeed() override { return static_cast<std::uint32_t>(web_time_of_day_hundredths()); }
 
-  // The keypad shows the keys of the last question asked of the people; a KeyPressed loop asks again at
-  // every poll, which changes nothing.
-  void Asking(Question question) override {
-    const std::string_view keys = KeypadKeys(question, gs.squareCount, gs.playerCount);
-    if (keys == shownKeys_) return;
-    shownKeys_ = keys;
-    web_show_question(shownKeys_.c_str(), KindOf(question) == AnswerKind::text ? 1 : 0);
-  }
+  // The question the next key read answers, shown at the wait; a KeyPressed loop asks again at every poll.
+  void Asking(Question question) override { asked_ = question; }
 
  private:
+  // The keypad offers the keys of the question the game waits for, and none at a wait where it asks
+  // nothing (a Delay, a computer player's turn, a key already read): a tap then would answer a question
+  // not yet asked. Told only what changed.
+  void ShowAsked() {
+    const std::string_view keys = asked_ ? KeypadKeys(*asked_, OfferNow()) : std::string_view{};
+    const std::size_t count =
+        keys.empty() ? 0 : static_cast<std::size_t>(std::count(keys.begin(), keys.end(), ' ')) + 1;
+    const std::string words = asked_ ? KeypadWords(*asked_, count) : std::string{};
+    const bool text = asked_ && KindOf(*asked_) == AnswerKind::text;
+    if (keys == shownKeys_ && words == shownWords_ && text == shownText_) return;
+    shownKeys_ = keys;
+    shownWords_ = words;
+    shownText_ = text;
+    const TextRule rule = text ? RowOf(*asked_).text : TextRule{};
+    web_show_question(shownKeys_.c_str(), shownWords_.c_str(), rule.low, rule.high, rule.maxLength,
+                      rule.capitalFirst ? 1 : 0);
+  }
+
+  // The page is told the screen's words when they changed.
+  void PassWords() {
+    const Words now = words_.Now();
+    if (now == passedWords_) return;
+    passedWords_ = now;
+    web_show_words(now.message.c_str(), now.deed.c_str(), now.dip.c_str(), now.turn.c_str(),
+                   now.dice.c_str());
+  }
+
   // Shows the screen when it changed since it was last shown; true when it did.
   bool PresentIfChanged() {
     return open_ &&
@@ -127,7 +177,12 @@ class WebHost : public Host {
   ScreenPresenter presenter_;
   DelayPacer pacer_;
   KeyPollPacer keyPolls_{kKeyPressedFirstSleepMs, kKeyPressedLongestSleepMs};
+  std::optional<Question> asked_;
   std::string shownKeys_;
+  std::string shownWords_;
+  bool shownText_ = false;
+  ScreenWords words_;
+  Words passedWords_;
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
 };
 

@@ -59,3 +59,15 @@ struct DrawnText {
 };
 // Every OutTextXY is appended to the log while one is set (tests only); nullptr stops logging.
 void SetTextLog(std::vector<DrawnText>* log);
+
+// Follows what the drawing puts on the screen, for a model of its texts (the words under the page's
+// screen): every text as the log has it, every filled rectangle (Bar, ClearViewPort) in absolute
+// coordinates, cut to the clip.
+class DrawingWatcher {
+ public:
+  virtual ~DrawingWatcher() = default;
+  virtual void Drew(const DrawnText& text) = 0;
+  virtual void Filled(int left, int top, int right, int bottom, int color) = 0;
+};
+// The watcher in force; nullptr (the default) stops watching.
+void WatchDrawing(DrawingWatcher* watcher);

@@ -33,6 +33,7 @@ DrawingState state;
 int graphResult = grOk;
 std::string graphError;
 std::vector<DrawnText>* textLog = nullptr;
+DrawingWatcher* watcher = nullptr;
 
 // Sets one pixel given in viewport coordinates, if it lies inside the clip.
 inline void Plot(int x, int y, int color) {
@@ -82,6 +83,7 @@ void FillAbsolute(int x1, int y1, int x2, int y2, int color) {
   const int left = std::max(x1, clip.left), top = std::max(y1, clip.top);
   const int right = std::min(x2, clip.right), bottom = std::min(y2, clip.bottom);
   if (left > right || top > bottom) return;
+  if (watcher != nullptr) watcher->Filled(left, top, right, bottom, color & 15);
   const auto width = static_cast<std::size_t>(right - left + 1);
   for (int y = top; y <= bottom; ++y)
     FillRow(screen.pixels.data() + y * kScreenWidth + left, width, color & 15);
@@ -265,9 +267,11 @@ void OutTextXY(int x, int y, std::string_view text) {
   if (state.justifyVertical == TopText) top += box.leading;
   if (state.justifyVertical == CenterText) top -= box.height / 2;
   if (state.justifyVertical == BottomText) top -= box.height;
-  if (textLog != nullptr) {
-    textLog->push_back(
-        {x + state.viewLeft, y + state.viewTop, state.color, state.font, state.textSize, std::string(text)});
+  if (textLog != nullptr || watcher != nullptr) {
+    const DrawnText drawn{x + state.viewLeft, y + state.viewTop, state.color,
+                          state.font,         state.textSize,    std::string(text)};
+    if (watcher != nullptr) watcher->Drew(drawn);
+    if (textLog != nullptr) textLog->push_back(drawn);
   }
   if (state.font == DefaultFont) {
     DrawBitmapText(left, top, text, state.textSize);
@@ -279,4 +283,8 @@ void OutTextXY(int x, int y, std::string_view text) {
 
 void SetTextLog(std::vector<DrawnText>* log) {
   textLog = log;
+}
+
+void WatchDrawing(DrawingWatcher* drawingWatcher) {
+  watcher = drawingWatcher;
 }

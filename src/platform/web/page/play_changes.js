@@ -29,6 +29,20 @@ const playChanges = (() => {
     return {changed, removed};
   }
 
-  return {localEntries, between};
+  // What another tab changed in the storage since this page loaded or stored it (known), given what the
+  // storage holds now (stored: path -> its time): the paths to load (new or changed there, folders before
+  // what they hold) and to remove (deleted there, what a folder holds before it). A path this page changed
+  // and has not stored yet is left to its store, and so is the folder that holds it.
+  function toRefresh(known, local, stored) {
+    const changedHere = path => (known.has(path) ? !local.has(path) || local.get(path).time !== known.get(path)
+                                                 : local.has(path));
+    const load = [...stored.keys()].filter(path => !changedHere(path) && known.get(path) !== stored.get(path)).sort();
+    const gone = new Set([...known.keys()].filter(path => !stored.has(path) && !changedHere(path)));
+    const keepsSome = folder => [...local.keys()].some(path => path.startsWith(folder + '/') && !gone.has(path));
+    const remove = [...gone].filter(path => !keepsSome(path)).sort().reverse();
+    return {load, remove};
+  }
+
+  return {localEntries, between, toRefresh};
 })();
 if (typeof module === 'object') module.exports = playChanges;

@@ -7,7 +7,8 @@
 // FS.stat and FS.readFile) and deletes those it removed, in one transaction that is all or nothing, so
 // that what other pages of the site (another tab, the editor) stored meanwhile stays. A page may give a
 // path a merge (setMerge), applied in that transaction. Without IndexedDB the files stay in memory and
-// saves fail with an error number. Every failure of the storage is named on the page.
+// saves fail with an error number. Every failure of the storage is named on the page. What other tabs
+// stored meanwhile is brought into /play on request (refresh), before the game looks for a saved game.
 const playFiles = (() => {
   // playNames and playStorage are read only once the page's head is known to hold them: a page of an older
   // version, still cached, has neither, and its program then plays without saves.
@@ -251,6 +252,65 @@ const playFiles = (() => {
     }
   }
 
+  // Brings into /play what other tabs stored or deleted since this page loaded or stored it (see
+  // playChanges.toRefresh); what this page changed and has not stored yet stays. An entry that cannot be
+  // loaded stays as this page had it (logged); a storage that cannot be read is named on the page.
+  async function refresh() {
+    let db;
+    try {
+      db = await usableDatabase();
+    } catch (error) {
+      return;  // nothing is stored to bring in
+    }
+    try {
+      const store = db.transaction(playStorage.kFileStore).objectStore(playStorage.kFileStore);
+      const [keys, values] = await Promise.all([playStorage.requestDone(store.getAllKeys()),
+                                                playStorage.requestDone(store.getAll())]);
+      const records = new Map(), stored = new Map();
+      keys.forEach((key, i) => {
+        const name = playNames.playNameOf(key);
+        const record = values[i];
+        if (name === null || playNames.isTemporaryKey(key) || state.unloaded.includes(name)) return;
+        if (!record || !(record.timestamp instanceof Date)) return;
+        records.set(key, record);
+        stored.set(key, record.timestamp.getTime());
+      });
+      const plan = playChanges.toRefresh(state.known, playChanges.localEntries(FS, kPlay), stored);
+      for (const path of plan.load) {
+        const record = records.get(path);
+        try {
+          const here = FS.analyzePath(path);
+          if (here.exists && FS.isDir(here.object.mode) !== FS.isDir(record.mode)) {
+            throw new Error('a file and a folder of the same name');
+          }
+          if (here.exists && FS.isDir(record.mode)) {
+            FS.utime(path, stored.get(path), stored.get(path));
+          } else {
+            loadEntry(path, record);  // over the file this page had
+          }
+          state.known.set(path, stored.get(path));
+          if (state.merges.has(path) && record.contents) state.loaded.set(path, record.contents);
+        } catch (error) {
+          console.error(`${path}, stored by another tab, could not be loaded:`, error);
+        }
+      }
+      for (const path of plan.remove) {
+        try {
+          if (FS.isDir(FS.stat(path).mode)) {
+            FS.rmdir(path);
+          } else {
+            FS.unlink(path);
+          }
+          state.known.delete(path);
+        } catch (error) {
+          console.error(`${path}, deleted by another tab, could not be removed:`, error);
+        }
+      }
+    } catch (error) {
+      reportProblem('Reading what other tabs stored failed', error);
+    }
+  }
+
   // Removes the entry (below /play) and all it holds from the storage and from /play; resolves to null or
   // the error.
   async function deleteEntry(name) {
@@ -298,6 +358,7 @@ const playFiles = (() => {
     enter,
     directoryLoaded,
     persist,
+    refresh,
     deleteEntry,
     copyFile,
     unloaded: () => state.unloaded.slice(),

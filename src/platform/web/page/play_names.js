@@ -24,6 +24,17 @@ const playNames = (() => {
     return name !== null && isTemporaryName(name.split('/').pop());
   };
 
-  return {kPlay, isTemporaryName, isTemporaryKey, playNameOf, pathOf};
+  // The resume points (src/flow/resume_point.h): one a tab, "RESUME." and the tab's id of five small letters
+  // and digits; the one point of the earlier pages was two files, the record and the game's name.
+  const kOldResumeRecord = 'RESUME.pty';
+  const kOldResumeName = 'RESUME.nam';
+  const resumeFileOf = id => 'RESUME.' + id;
+  const resumeIdOf = name => {
+    const match = /^RESUME\.([a-z0-9]{5})$/.exec(name);
+    return match ? match[1] : null;
+  };
+
+  return {kPlay, isTemporaryName, isTemporaryKey, playNameOf, pathOf, kOldResumeRecord, kOldResumeName, resumeFileOf,
+          resumeIdOf};
 })();
 if (typeof module === 'object') module.exports = playNames;

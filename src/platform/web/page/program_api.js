@@ -13,7 +13,9 @@
 //   gameScreen, speaker              the game's screen, screenshots, full screen; its square wave
 //   filesRules, filesPage            the Files dialog: its rules, its page
 //   keypad, resume, offline          the touch keypad, the resume offer, the service worker
-//   editorStreets, editorPage        the editor's STREETS.DAT merge; its text screen
+//   questionWords                    the screen in words under it, for a screen reader
+//   editorStreets, editorKeypad      the editor's STREETS.DAT merge; its touch keypad
+//   editorPage                       the editor's text screen
 
 // The program's exports (EXPORTED_FUNCTIONS, EMSCRIPTEN_KEEPALIVE).
 const programExports = (() => {
@@ -62,6 +64,8 @@ Module.unloadedPlayEntries = () => playFiles.unloaded();
 // sync_directory.cpp (awaited): stores the changes of /play -> a promise of 0, 101 for a full storage,
 // 5 for another failure. {restoreOnFailure: true} also puts back what the storage keeps after a failure.
 Module.persistFiles = options => playFiles.persist(options);
+// sync_directory.cpp (awaited): loads into /play what other tabs stored meanwhile -> a promise.
+Module.refreshFiles = () => playFiles.refresh();
 // web_key_queue.cpp (awaited): waits for a key -> a promise of 1 (a key came) or 0 (timeoutMs passed;
 // negative: no timeout).
 Module.waitForKey = timeoutMs => pageKeys.waitForKey(timeoutMs);
@@ -78,12 +82,23 @@ Module.showPixels = (rgba, width, height) => gameScreen.showPixels(rgba, width, 
 // web_host.cpp: the speaker sounds a square wave of hertz, until stopTone.
 Module.startTone = hertz => speaker.startTone(hertz);
 Module.stopTone = () => speaker.stopTone();
-// web_host.cpp: the keys that answer the question on the screen (key names with spaces between), and
-// whether it takes typed text (a name).
-Module.showQuestion = (keys, text) => keypad.showQuestion(keys, text);
-// web_resume_offer.cpp (awaited): offers to go on with the game (its name) at round nextRound -> a
-// promise of whether it goes on.
-Module.offerResume = (gameName, nextRound) => resume.offer(gameName, nextRound);
+// web_host.cpp: the keys that answer the question the game waits for (key names with spaces between; ''
+// while it asks nothing), their words (a line a key, '' where a key has none), and for a text answer (a
+// name, maxLength > 0) the character codes it takes, low to high, at most maxLength of them, the first
+// made a capital when capitalFirst is 1.
+Module.showQuestion = (keys, words, low, high, maxLength, capitalFirst) => keypad.showQuestion(
+    keys ? keys.split(' ') : [], words.split('\n'),
+    maxLength > 0 ? {low, high, maxLength, capitalFirst: capitalFirst === 1} : null);
+// web_host.cpp: the screen in words, when they change: {message, deed, dip, turn, dice}, each part's
+// lines joined by '\n' ('' for none): the message panel, the title deed, the lucky dip, whose turn it is,
+// the dice.
+Module.showWords = words => questionWords.show(words);
+// web_resume_offer.cpp (awaited): chooses this tab's resume point -> a promise of its file's name below
+// /play.
+Module.claimResumePoint = () => resume.claim();
+// web_resume_offer.cpp (awaited): offers to go on with the game (its name, '' for one never saved; its
+// players' names) at round nextRound -> a promise of whether it goes on.
+Module.offerResume = (gameName, players, nextRound) => resume.offer(gameName, players, nextRound);
 // web_text_host.cpp: the editor's text screen: its 640 x 400 RGBA image (a view of the program's memory),
 // the cursor's column and row (1-based), its first and last pixel rows in the cell, its colour (0xRRGGBB),
 // and the screen's text.

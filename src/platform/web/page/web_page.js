@@ -5,7 +5,8 @@
 // <link rel="preload"> of the program's .wasm, then play_names.js, play_storage.js and compile_program.js
 // inline (see program_api.js for the rest of the page's scripts).
 const webPage = (() => {
-  const state = {ended: false, printed: []};
+  // zoom: the part of the screen the view shows, in the screen's pixels (null: all of it).
+  const state = {ended: false, printed: [], zoom: null};
 
   // Runs the function once the page's elements are there.
   function whenLoaded(run) {
@@ -46,7 +47,15 @@ const webPage = (() => {
     }
     const shown = view.getContext('2d', {alpha: false});
     shown.imageSmoothingEnabled = false;
-    shown.drawImage(screen, 0, 0, view.width, view.height);
+    const {x, y, width: partWidth, height: partHeight} = state.zoom || {x: 0, y: 0, width: screen.width,
+                                                                          height: screen.height};
+    shown.drawImage(screen, x, y, partWidth, partHeight, 0, 0, view.width, view.height);
+  }
+
+  // The view shows that part of the screen ({x, y, width, height} in its pixels), or all of it (null).
+  function zoomView(part) {
+    state.zoom = part;
+    drawView();
   }
   window.addEventListener('resize', drawView);
 
@@ -117,6 +126,8 @@ const webPage = (() => {
     whenLoaded,
     showNote,
     drawView,
+    zoomView,
+    zoomed: () => state.zoom,
     showScreen,
     focusScreen,
     print,

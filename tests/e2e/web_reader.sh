@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The game's page for a screen reader in Debian's headless Chromium (tests/web/web_reader_test.js): the
+# screen in words at a few questions, and a whole game against a computer player played by those words.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+"$root/scripts/setup.sh" build test web
+(cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+(cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
+exec timeout 300 node "$root/tests/web/web_reader_test.js" "$root/build/web"
