@@ -1,7 +1,7 @@
 #pragma once
 // What each question is, in one table: its kind of answer, whose it is, the keys a keypad offers for it
-// and what a computer player's answer is made of. The keypad, the computer players, the words under the
-// page's screen and online play all read it; a question added without its row does not compile.
+// and what a computer player's answer is made of. The keypad (its keys and their spoken names), the
+// computer players and online play all read it; a question added without its row does not compile.
 
 #include <array>
 #include <cstddef>
