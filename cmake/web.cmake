@@ -28,6 +28,7 @@ folder_library(web_platform platform/web FILES web_keys.cpp web_key_queue.cpp we
 target_link_libraries(web_platform PUBLIC data)
 
 folder_library(webhost platform/web FILES web_host.cpp key_poll_pacer.cpp keypad_keys.cpp web_resume_offer.cpp
+               web_computer_pace.cpp
                USES data screen)
 target_link_libraries(webhost PUBLIC screen graphics web_platform)
 
@@ -83,6 +84,7 @@ target_sources(game PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/upload_exports.
 web_page(game PRE_JS ${WEB_PAGE_DIR}/speaker.js ${WEB_PAGE_DIR}/game_page.js ${WEB_PAGE_DIR}/files_rules.js
                      ${WEB_PAGE_DIR}/files_page.js ${WEB_PAGE_DIR}/keypad.js ${WEB_PAGE_DIR}/resume.js
                      ${WEB_PAGE_DIR}/offline.js ${WEB_PAGE_DIR}/question_words.js
+                     ${WEB_PAGE_DIR}/computer_pace.js
          FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/files.css ${WEB_PAGE_DIR}/keypad.css
                ${WEB_PAGE_DIR}/question_words.css)
 

@@ -6,6 +6,7 @@
 #include "data/halt.h"
 #include "flow/play_game.h"
 #include "flow/resume_point.h"
+#include "platform/web/web_computer_pace.h"
 #include "platform/web/web_host.h"
 #include "platform/web/web_play_directory.h"
 #include "platform/web/web_program_end.h"
@@ -19,6 +20,7 @@ int main() {
   UseHost(host.get());
   ComputerPlayers computerPlayers;
   UseAnswerer(&computerPlayers);
+  FollowComputerPace(SetComputerPace);
   try {
     // A closed tab loses no more than the round in play: the game is kept at the end of every round, in
     // a resume point of the tab's own.

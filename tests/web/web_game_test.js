@@ -108,6 +108,17 @@ try {
     return speaker.context === null;
   }), 'before the first key a tone opens no sound');
 
+  // "Fast computer" in the bar: pressed, kept for the next visit and handed to the program; pressed again,
+  // the usual pace.
+  const pace = () => page.evaluate(() => [document.getElementById('computer-pace').getAttribute('aria-pressed'),
+                                          localStorage.getItem('propertygame-fast-computer'), Module.computerPace()]);
+  await page.click('#computer-pace');
+  const fast = await pace();
+  await page.click('#computer-pace');
+  const usual = await pace();
+  await check(fast.join() === 'true,1,25' && usual.join() === 'false,,100',
+              `"Fast computer" sets the pace and keeps it (${fast} / ${usual})`);
+
   // A second tab of the page, opened before anything is saved.
   const otherTab = await browser.newPage();
   await check(await openPage(otherTab, url), 'a second tab shows the page');

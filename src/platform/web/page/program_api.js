@@ -14,6 +14,7 @@
 //   filesRules, filesPage            the Files dialog: its rules, its page
 //   keypad, resume, offline          the touch keypad, the resume offer, the service worker
 //   questionWords                    the screen in words under it, for a screen reader
+//   computerPace                     the bar's "Fast computer"
 //   editorStreets, editorKeypad      the editor's STREETS.DAT merge; its touch keypad
 //   editorPage                       the editor's text screen
 
@@ -39,6 +40,9 @@ const programExports = (() => {
     keyDown: (key, code, modifiers) =>
         withText(key, keyText => withText(code, codeText => Module['_WebKeyDown'](keyText, codeText, modifiers))),
     // WebIsSavedGameName (upload_exports.cpp, the game's page): whether a name is a saved game's file name.
+    // WebSetComputerPace (web_computer_pace.cpp, the game's page): the computer players' pauses in per cent
+    // of the usual, from their next pause on.
+    setComputerPace: percent => Module['_WebSetComputerPace'](percent),
     isSavedGameName: name =>
         withText(name, (pointer, length) => Module['_WebIsSavedGameName'](pointer, length) === 1),
     // WebSavedGameFileFor: the file name of /play that loading finds for a saved game's name, whatever its
@@ -93,6 +97,8 @@ Module.showQuestion = (keys, words, low, high, maxLength, capitalFirst) => keypa
 // lines joined by '\n' ('' for none): the message panel, the title deed, the lucky dip, whose turn it is,
 // the dice.
 Module.showWords = words => questionWords.show(words);
+// web_computer_pace.cpp: the computer players' pace chosen on the page, in per cent of the usual.
+Module.computerPace = () => computerPace.percent();
 // web_resume_offer.cpp (awaited): chooses this tab's resume point -> a promise of its file's name below
 // /play.
 Module.claimResumePoint = () => resume.claim();

@@ -1,0 +1,41 @@
+// The bar's "Fast computer" (linked with --pre-js): the computer players' turns at a quarter of their
+// pauses, the choice kept for the next visit. Only the pauses change, never what the computer does.
+const computerPace = (() => {
+  const kStoredChoice = 'propertygame-fast-computer';
+  const kFastPercent = 25;
+  const kUsualPercent = 100;
+
+  function chosenFast() {
+    try {
+      return localStorage.getItem(kStoredChoice) === '1';
+    } catch (error) {
+      return false;
+    }
+  }
+
+  function show(fast) {
+    document.getElementById('computer-pace').setAttribute('aria-pressed', String(fast));
+  }
+
+  function choose(fast) {
+    try {
+      if (fast) {
+        localStorage.setItem(kStoredChoice, '1');
+      } else {
+        localStorage.removeItem(kStoredChoice);
+      }
+    } catch (error) {
+      console.warn('The pace is not kept for the next visit:', error);
+    }
+    show(fast);
+    programExports.setComputerPace(fast ? kFastPercent : kUsualPercent);
+  }
+
+  window.addEventListener('load', () => {
+    show(chosenFast());
+    const button = document.getElementById('computer-pace');
+    button.addEventListener('click', webPage.pageScript(() => choose(!chosenFast())));
+  });
+
+  return {percent: () => (chosenFast() ? kFastPercent : kUsualPercent)};
+})();
