@@ -1,6 +1,7 @@
 #include "players/strategy.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/game_state.h"
 #include "data/key_codes.h"
@@ -10,9 +11,9 @@
 
 namespace {
 
-// Beyond its cash above the reserve a player puts up to half its net assets into buildings (as far as one
-// sale covers the debt: Spare): they keep their value in a sale, so cash held back earns nothing that
-// buildings would not.
+// Beyond its cash above the reserve a player puts up to half its net assets into buildings (against one
+// opponent only as far as one sale covers the debt: Spare): they keep their value in a sale, so cash held
+// back earns nothing that buildings would not.
 constexpr long long kLeverageShare = 2;
 
 // The squares of the block being dealt with, first to last.
@@ -46,15 +47,17 @@ Money LargestWholeBlockStreet(std::uint8_t p) {
 }
 
 // What the player can put into buildings: its cash above the reserve, and beyond it up to half its net
-// assets as far as the sale of one street of a whole block covers the debt. That street goes to the bank
-// for its full value, buildings and all, and comes back for its base value alone the next time the player
-// lands on the block (SaleOrder, ChooseOffered): a loan would cost a twentieth a turn. Never so much that
-// the worst rent ahead with the largest levy would put it out (spending x lowers what it can pay by x / 2,
-// the buildings counting as assets).
+// assets. Against one opponent only as far as the sale of one street of a whole block covers the debt:
+// that street goes to the bank for its full value, buildings and all, and comes back for its base value
+// alone the next time the player lands on the block (SaleOrder, ChooseOffered), where a loan would cost a
+// twentieth a turn. Against two or more the buildings earn from each of them, and the whole half goes in.
+// Never so much that the worst rent ahead with the largest levy would put it out (spending x lowers what it
+// can pay by x / 2, the buildings counting as assets).
 Money Spare(std::uint8_t p) {
   const long long netAssets = static_cast<long long>(Assets(p)) - gs.loan[p];
+  const long long half = std::max(0LL, netAssets) / kLeverageShare;
   const long long beyondCash =
-      std::min<long long>(std::max(0LL, netAssets) / kLeverageShare, LargestWholeBlockStreet(p));
+      OpponentsIn(p) >= 2 ? half : std::min<long long>(half, LargestWholeBlockStreet(p));
   const long long leveraged = gs.cash[p] - Reserve(p) + beyondCash;
   const long long safe = 2 * (PaymentRoom(p) - WorstRentAhead(p) - LargestLevyOn(p));
   return static_cast<Money>(std::clamp<long long>(std::min(leveraged, safe), -1, 1000000000));
@@ -80,23 +83,25 @@ int StreetToSell(std::uint8_t p) {
   return best;
 }
 
-// The street bought at the lucky dip; 0 when the player would buy none.
+// The street bought at the lucky dip; 0 when the player would buy none. A street completing a block comes
+// first; then one of the block where the player holds most, the cheapest: two streets of a block take the
+// others' at their base value (ChooseOffered), so the dip brings the player nearer a block of its own.
 int StreetToBuyAtDip(std::uint8_t p) {
   int best = 0;
-  Money bestScore = 0;
+  std::tuple<bool, int, Money> bestRank{};
   for (int s = 1; s <= gs.squareCount; ++s) {
     if (!IsLiveSquare(s) || gs.owner[s] == p) continue;
     const Money price = SquareValue(static_cast<std::uint8_t>(s));
     if (WrapSub(gs.cash[p], price) < Reserve(p)) continue;
     const int block = BlockOf(s);
-    const bool completes = OwnedInBlock(block, p) == LiveInBlock(block) - 1;
+    const int held = OwnedInBlock(block, p);
+    const bool completes = held == LiveInBlock(block) - 1;
     // An opponent holding three of the block would take the street back for its base value alone.
     if (!completes && gs.owner[s] != 0 && OwnedInBlock(block, gs.owner[s]) >= 3) continue;
-    // A street of an opponent moves its rents to the buyer; a street completing a block takes buildings.
-    const Money score = WrapAdd(completes ? 1000000 : 0, gs.owner[s] != 0 ? WrapMul(2, price) : price);
-    if (best == 0 || score > bestScore) {
+    const std::tuple<bool, int, Money> rank{completes, held, WrapSub(0, price)};
+    if (best == 0 || rank > bestRank) {
       best = s;
-      bestScore = score;
+      bestRank = rank;
     }
   }
   return best;
@@ -143,8 +148,13 @@ bool HoldsCapitalisedSquare(BlockRange range) {
 }
 
 // A game that has gone on this long is brought to its end by the player ahead: the money coming in has
-// outgrown the rents, and only its levies, all it may charge, can still put the others out.
+// outgrown the rents, and only its levies, all it may charge, can still put the others out. It leaves the
+// last squares on the board: every move then ends on one of them, and their rents, built up, come every
+// turn. Past kEndlessRounds the money coming in has outgrown even those, and it capitalises them too, so
+// that the game ends, if need be with nobody out.
 constexpr int kDraggingRounds = 200;
+constexpr int kLastLiveSquares = 8;
+constexpr int kEndlessRounds = 1000;
 
 // Buildings on a block with a capitalised square partly go onto it, charged and worth nothing; only a game
 // that drags on takes them, to reach the cap level and end.
@@ -152,11 +162,16 @@ bool WastesBuildings(BlockRange range) {
   return HoldsCapitalisedSquare(range) && gs.roundNumber <= kDraggingRounds;
 }
 
-// At least half of the board's squares still live: capitalising leaves a game that can still be won.
-bool EnoughBoardLeft() {
+// The squares not capitalised.
+int LiveSquares() {
   int live = 0;
   for (int s = 1; s <= gs.squareCount; ++s) live += IsLiveSquare(s) ? 1 : 0;
-  return 2 * live > gs.squareCount;
+  return live;
+}
+
+// At least half of the board's squares still live: capitalising leaves a game that can still be won.
+bool EnoughBoardLeft() {
+  return 2 * LiveSquares() > gs.squareCount;
 }
 
 // p can pay more than every opponent still in the game.
@@ -168,23 +183,21 @@ bool LeadsTheGame(std::uint8_t p) {
   return true;
 }
 
-// Capitalising square when the levy puts an opponent out; or when it counts, at least two opponents paying
-// or one of them paying more than its cash, while enough of the board is left. A small levy is worth less
-// than the street's rents to come, and a board capitalised away leaves a game nobody wins. In a game that
-// drags on only the player ahead capitalises, all it may: were everyone to, the board would be gone with
-// nobody out.
+// Capitalising square when the levy puts an opponent out; or, against two opponents or more, while enough
+// of the board is left: each of them pays. Against one opponent the levy only moves the street's value
+// from it to the owner, whose street and rents are gone, and sends it to sell a street of a whole block,
+// which comes back for its base value; a board capitalised away leaves a game nobody wins. In a game that
+// drags on only the player ahead capitalises, all it may but the last squares: were everyone to, the board
+// would be gone with nobody out.
 bool ShouldCapitalise(std::uint8_t p, std::uint8_t square) {
   const Money value = SquareValue(square);
   if (value <= 0) return false;
-  bool outrunsCash = false;
   for (int q = 1; q <= gs.playerCount; ++q) {
-    if (q == p || gs.isOut[q] != 0) continue;
-    const auto o = static_cast<std::uint8_t>(q);
-    if (value >= PaymentRoom(o)) return true;
-    outrunsCash = outrunsCash || value > gs.cash[o];
+    if (q != p && gs.isOut[q] == 0 && value >= PaymentRoom(static_cast<std::uint8_t>(q))) return true;
   }
-  if (gs.roundNumber > kDraggingRounds) return LeadsTheGame(p);
-  return (OpponentsIn(p) >= 2 || outrunsCash) && EnoughBoardLeft();
+  if (gs.roundNumber > kDraggingRounds)
+    return LeadsTheGame(p) && (LiveSquares() > kLastLiveSquares || gs.roundNumber > kEndlessRounds);
+  return OpponentsIn(p) >= 2 && EnoughBoardLeft();
 }
 
 // Buying leaves the player able to pay the largest levy an opponent may charge it.

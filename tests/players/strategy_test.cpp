@@ -54,7 +54,7 @@ TEST_F(StrategyTest, DecisivePositions) {
          OnBlockA(1);
        },
        Question::capitalising, "y"},
-      {"capitalises when the levy outruns the opponent's cash",
+      {"against one opponent keeps the street when the levy only outruns the opponent's cash",
        [] {
          Own(1, {1, 2, 3, 4});
          Own(2, {5, 6, 7, 8});
@@ -63,12 +63,31 @@ TEST_F(StrategyTest, DecisivePositions) {
          gs.cash[2] = 500;
          OnBlockA(1);
        },
-       Question::capitalising, "y"},
+       Question::capitalising, "n"},
       {"keeps the street when the levy is small beside the opponent's cash",
        [] {
          Own(1, {1, 2, 3, 4});
          gs.flats[1] = 9, gs.hotels[1] = 3;
          gs.cash[2] = 5000;
+         OnBlockA(1);
+       },
+       Question::capitalising, "n"},
+      {"against two opponents capitalises, each of them paying",
+       [] {
+         gs.playerCount = 3, gs.playersLeft = 3;
+         Own(1, {1, 2, 3, 4});
+         gs.flats[1] = 9, gs.hotels[1] = 3;
+         gs.cash[2] = 5000, gs.cash[3] = 5000;
+         OnBlockA(1);
+       },
+       Question::capitalising, "y"},
+      {"unless half the board is gone",
+       [] {
+         gs.playerCount = 3, gs.playersLeft = 3;
+         Own(1, {1, 2, 3, 4});
+         gs.flats[1] = 9, gs.hotels[1] = 3;
+         gs.cash[2] = 5000, gs.cash[3] = 5000;
+         for (int s = 9; s <= 16; ++s) gs.capitalised[s] = 1;
          OnBlockA(1);
        },
        Question::capitalising, "n"},
@@ -81,7 +100,27 @@ TEST_F(StrategyTest, DecisivePositions) {
          OnBlockA(1);
        },
        Question::capitalising, "y"},
-      {"but keeps the board for the player ahead when behind",
+      {"but leaves the last squares on the board, their rents coming every turn",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         gs.flats[1] = 9, gs.hotels[1] = 3;
+         gs.cash[1] = 6000, gs.cash[2] = 5000;
+         for (int s = 9; s <= 16; ++s) gs.capitalised[s] = 1;  // eight squares live
+         gs.roundNumber = 201;
+         OnBlockA(1);
+       },
+       Question::capitalising, "n"},
+      {"until the game has gone on so long that nothing else ends it",
+       [] {
+         Own(1, {1, 2, 3, 4});
+         gs.flats[1] = 9, gs.hotels[1] = 3;
+         gs.cash[1] = 6000, gs.cash[2] = 5000;
+         for (int s = 9; s <= 16; ++s) gs.capitalised[s] = 1;
+         gs.roundNumber = 1001;
+         OnBlockA(1);
+       },
+       Question::capitalising, "y"},
+      {"and keeps the board for the player ahead when behind",
        [] {
          Own(1, {1, 2, 3, 4});
          gs.flats[1] = 9, gs.hotels[1] = 3;
@@ -118,6 +157,15 @@ TEST_F(StrategyTest, DecisivePositions) {
          OnBlockA(1);
        },
        Question::investAmount, "680\r"},
+      {"against two opponents goes beyond its cash by half its net assets, the buildings earning from both",
+       [] {
+         gs.playerCount = 3, gs.playersLeft = 3;
+         Own(1, {1, 2, 3, 4});
+         for (int s = 1; s <= 4; ++s) gs.flats[s] = 9;  // 380 each, half of them 760
+         gs.cash[1] = 100;
+         OnBlockA(1);
+       },
+       Question::investAmount, "860\r"},
       {"but never beyond half its net assets",
        [] {
          Own(1, {1, 2, 3, 4});
@@ -193,13 +241,31 @@ TEST_F(StrategyTest, DecisivePositions) {
          gs.cash[1] = 1000;
        },
        Question::dipStreet, "4"},
-      {"leaves alone a block an opponent holds three of, which would take the street back cheaply",
+      {"buys into the block where it holds most, the cheapest street: two of a block take the others'",
        [] {
-         Own(2, {5, 6, 7, 8});
-         gs.flats[8] = 9;
+         Own(1, {9});
+         Own(2, {10});
+         gs.flats[10] = 9;
          gs.cash[1] = 5000;
        },
-       Question::dipBlock, "D"},
+       Question::dipBlock, "C"},
+      {"there the bank's street rather than the opponent's built-up one",
+       [] {
+         Own(1, {9});
+         Own(2, {10});
+         gs.flats[10] = 9;
+         gs.cash[1] = 5000;
+       },
+       Question::dipStreet, "3"},
+      {"with nothing of its own in a block, the cheapest street", [] { gs.cash[1] = 5000; },
+       Question::dipBlock, "A"},
+      {"leaves alone a block an opponent holds three of, which would take the street back cheaply",
+       [] {
+         Own(1, {5});
+         Own(2, {6, 7, 8});
+         gs.cash[1] = 5000;
+       },
+       Question::dipBlock, "A"},
       {"buys nothing that leaves less than the rent ahead",
        [] {
          Own(1, {1, 2, 3});
