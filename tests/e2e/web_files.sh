@@ -8,7 +8,6 @@ native=${BUILD_DIR:-$root/build/dev}
 for helper in board_label native_save; do
   [ -x "$native/tests/e2e/$helper" ] || { echo "FAILED: $native/tests/e2e/$helper is not built"; exit 1; }
 done
-"$root/scripts/setup.sh" build test web
-(cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-(cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
+source "$root/tests/e2e/lib/web_build.sh"
+prepare_web
 exec timeout 300 node "$root/tests/web/web_files_test.js" "$native" "$root/build/web"

@@ -3,7 +3,6 @@
 # screen in words at a few questions, and a whole game against a computer player played by those words.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-"$root/scripts/setup.sh" build test web
-(cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-(cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
+source "$root/tests/e2e/lib/web_build.sh"
+prepare_web
 exec timeout 300 node "$root/tests/web/web_reader_test.js" "$root/build/web"

@@ -6,7 +6,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 native=${BUILD_DIR:-$root/build/dev}
 [ -x "$native/tests/e2e/native_save" ] || { echo "FAILED: $native/tests/e2e/native_save is not built"; exit 1; }
-"$root/scripts/setup.sh" build test web
-(cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-(cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
+source "$root/tests/e2e/lib/web_build.sh"
+prepare_web
 exec timeout 300 node "$root/tests/web/web_storage_test.js" "$native" "$root/build/web"

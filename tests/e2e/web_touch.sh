@@ -5,9 +5,8 @@
 # tablets, the keypad's keys at each question, the focus of the name field, full screen and the zoom.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-"$root/scripts/setup.sh" build test web
-(cd "$root/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-(cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web)
+source "$root/tests/e2e/lib/web_build.sh"
+prepare_web
 status=0
 timeout 300 node "$root/tests/web/web_touch_test.js" "$root/build/web" || status=1
 timeout 300 node "$root/tests/web/web_layout_test.js" "$root/build/web" || status=1

@@ -15,6 +15,31 @@ function chromiumPath() {
   }
 }
 
+// The checks of a test script, each printed as "ok: WHAT" or "FAILED: WHAT". A failed check leaves a
+// picture of the page that tally.page holds (when set and open) as NAME_failN.png in the system's temporary
+// folder, and then resolves to its verdict; otherwise check returns the verdict at once. tally.end(note)
+// prints the count and ends the script, with status 1 if a check failed.
+export function checks(name) {
+  const tally = {passed: 0, failed: 0, page: null};
+  tally.check = (ok, what) => {
+    console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+    if (ok) {
+      tally.passed += 1;
+      return ok;
+    }
+    tally.failed += 1;
+    const page = tally.page;
+    if (!page || page.isClosed()) return ok;
+    const file = path.join(os.tmpdir(), `${name}_fail${tally.failed}.png`);
+    return page.screenshot({path: file}).then(() => console.log(`  the page then: ${file}`), () => null).then(() => ok);
+  };
+  tally.end = (note = '') => {
+    console.log(`${name}: ${tally.passed} passed, ${tally.failed} failed${note}`);
+    process.exit(tally.failed === 0 ? 0 : 1);
+  };
+  return tally;
+}
+
 // A browser with a fresh profile (and so empty storage), removed again by close(); extraArgs are more of
 // Chromium's switches.
 export async function launchBrowser(extraArgs = []) {

@@ -5,33 +5,17 @@
 // new name stored and read by the game's page. Then, with a keyboard, Ctrl+C at each prompt: ignored by
 // the editor and left to the browser (its copy).
 // Usage: node web_editor_touch_test.js [DIRECTORY] (default: build/web of the repository).
-import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {launchBrowser, storedFile} from './browser.js';
+import {checks, launchBrowser, storedFile} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const built = process.argv[2] || path.join(here, '..', '..', 'build', 'web');
 
-let passed = 0;
-let failed = 0;
-let currentPage = null;
-async function check(ok, what) {
-  if (ok) {
-    passed += 1;
-    console.log(`ok: ${what}`);
-    return ok;
-  }
-  failed += 1;
-  console.log(`FAILED: ${what}`);
-  if (currentPage && !currentPage.isClosed()) {
-    const file = path.join(os.tmpdir(), `web_editor_touch_fail${failed}.png`);
-    await currentPage.screenshot({path: file}).then(() => console.log(`  the page then: ${file}`), () => null);
-  }
-  return ok;
-}
+const tally = checks('web_editor_touch');
+const check = tally.check;
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const touch = {deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -105,7 +89,7 @@ const browser = await launchBrowser();
 const errors = [];
 const newPage = async viewport => {
   const page = await browser.newPage();
-  currentPage = page;
+  tally.page = page;
   page.on('pageerror', error => errors.push(error.message));
   await page.evaluateOnNewDocument(() => {
     window.keyEvents = 0;
@@ -239,5 +223,4 @@ try {
   server.close();
 }
 
-console.log(`web_editor_touch: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+tally.end();

@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {endText, launchBrowser, screens, shows, storeCutCopy, storedFile, typeNewGame, waitFor} from './browser.js';
+import {checks, endText, launchBrowser, screens, shows, storeCutCopy, storedFile, typeNewGame, waitFor} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -19,14 +19,8 @@ const root = path.join(here, '..', '..');
 const nativeBuild = process.argv[2] || path.join(root, 'build', 'dev');
 const pageDirectory = process.argv[3] || path.join(root, 'build', 'web');
 
-let passed = 0;
-let failed = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
-  if (ok) passed += 1;
-  else failed += 1;
-  return ok;
-}
+const tally = checks('web_files');
+const check = tally.check;
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const {yellow, green, frame} = screens;
@@ -253,6 +247,5 @@ try {
   server.close();
 }
 
-if (failed === 0 && !process.env.KEEP_SCREENSHOTS) fs.rmSync(work, {recursive: true});
-console.log(`web_files: ${passed} passed, ${failed} failed` + (failed ? ` (screenshots in ${work})` : ''));
-process.exit(failed === 0 ? 0 : 1);
+if (tally.failed === 0 && !process.env.KEEP_SCREENSHOTS) fs.rmSync(work, {recursive: true});
+tally.end(tally.failed ? ` (screenshots in ${work})` : '');

@@ -9,34 +9,14 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {endText, launchBrowser, screens, shows, storeCutCopy, storedFile, typeNewGame, waitFor} from './browser.js';
+import {checks, endText, launchBrowser, screens, shows, storeCutCopy, storedFile, typeNewGame, waitFor} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDirectory = process.argv[2] || path.join(here, '..', '..', 'build', 'web');
 
-let passed = 0;
-let failed = 0;
-let currentPage = null;
-// A failed check leaves the screen of that moment as web_game_failN.png in the system's temporary folder.
-async function check(ok, what) {
-  if (ok) {
-    passed += 1;
-    console.log(`ok: ${what}`);
-    return ok;
-  }
-  failed += 1;
-  console.log(`FAILED: ${what}`);
-  if (currentPage) {
-    const file = path.join(os.tmpdir(), `web_game_fail${failed}.png`);
-    const data = await currentPage.evaluate(() => document.getElementById('screen').toDataURL()).catch(() => null);
-    if (data) {
-      fs.writeFileSync(file, Buffer.from(data.split(',')[1], 'base64'));
-      console.log(`  the screen then: ${file}`);
-    }
-  }
-  return ok;
-}
+const tally = checks('web_game');
+const check = tally.check;
 
 const {yellow, green, frame, closing, buying, buyProperty} = screens;
 // The "$" of the second player's status line, white while that player plays.
@@ -96,7 +76,7 @@ const {server, url} = await serve(pageDirectory);
 const browser = await launchBrowser();
 try {
   const page = await browser.newPage();
-  currentPage = page;
+  tally.page = page;
   const errors = [];
   page.on('pageerror', error => errors.push(error.message));
   await page.setViewport({width: 1024, height: 768});
@@ -270,5 +250,4 @@ try {
   server.close();
 }
 
-console.log(`web_game: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+tally.end();

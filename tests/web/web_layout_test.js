@@ -5,35 +5,19 @@
 // name" and "Enter Game #" and left when the answer is done, showing what the game keeps; full screen with
 // the keypad and the bar; the board up close by a double tap and a pinch.
 // Usage: node web_layout_test.js [DIRECTORY] (default: build/web of the repository).
-import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {answerKeys, askedKeys, devices, launchBrowser, screens, spokenKeys, storedFile, tapKey, tapToClosingPrompt,
-        waitFor, waitKeys, waitUntil} from './browser.js';
+import {answerKeys, askedKeys, checks, devices, launchBrowser, screens, spokenKeys, storedFile, tapKey,
+        tapToClosingPrompt, waitFor, waitKeys, waitUntil} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const built = process.argv[2] || path.join(here, '..', '..', 'build', 'web');
 const kNumberPad = '7 8 9 4 5 6 1 2 3 Backspace 0 Enter';
 
-let passed = 0;
-let failed = 0;
-let currentPage = null;
-async function check(ok, what) {
-  if (ok) {
-    passed += 1;
-    console.log(`ok: ${what}`);
-    return ok;
-  }
-  failed += 1;
-  console.log(`FAILED: ${what}`);
-  if (currentPage && !currentPage.isClosed()) {
-    const file = path.join(os.tmpdir(), `web_layout_fail${failed}.png`);
-    await currentPage.screenshot({path: file}).then(() => console.log(`  the page then: ${file}`), () => null);
-  }
-  return ok;
-}
+const tally = checks('web_layout');
+const check = tally.check;
 
 // What is wrong with the page's layout now ('' when nothing): the elements a tap goes to (selector) inside
 // the viewport, or inside their scrolled container, at least 44 x 44 and their labels inside them; the
@@ -102,7 +86,7 @@ const browser = await launchBrowser();
 const errors = [];
 async function newPage(device) {
   const page = await browser.newPage();
-  currentPage = page;
+  tally.page = page;
   page.on('pageerror', error => errors.push(error.message));
   await page.evaluateOnNewDocument(() => {
     window.keyEvents = 0;
@@ -301,5 +285,4 @@ try {
   server.close();
 }
 
-console.log(`web_layout: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+tally.end();

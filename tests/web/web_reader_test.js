@@ -5,35 +5,18 @@
 // the keypad's keys by their accessible names, and answers by taps.
 // Usage: node web_reader_test.js [DIRECTORY] (default: build/web of the repository).
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {endText, launchBrowser} from './browser.js';
+import {checks, endText, launchBrowser} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDirectory = process.argv[2] || path.join(here, '..', '..', 'build', 'web');
 const streets = fs.readFileSync(path.join(here, '..', '..', 'assets', 'streets.txt'), 'utf8').split('\n');
 
-let passed = 0;
-let failed = 0;
-let currentPage = null;
-// A failed check leaves the page of that moment as web_reader_failN.png in the system's temporary folder.
-async function check(ok, what) {
-  if (ok) {
-    passed += 1;
-    console.log(`ok: ${what}`);
-    return ok;
-  }
-  failed += 1;
-  console.log(`FAILED: ${what}`);
-  if (currentPage && !currentPage.isClosed()) {
-    const file = path.join(os.tmpdir(), `web_reader_fail${failed}.png`);
-    await currentPage.screenshot({path: file}).then(() => console.log(`  the page then: ${file}`), () => null);
-  }
-  return ok;
-}
+const tally = checks('web_reader');
+const check = tally.check;
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const portrait = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -163,7 +146,7 @@ try {
     page.on('pageerror', error => errors.push(error.message));
     await page.setViewport(portrait);
     await page.goto(url);
-    currentPage = page;
+    tally.page = page;
     return {context, page};
   };
 
@@ -227,5 +210,4 @@ try {
   server.close();
 }
 
-console.log(`web_reader: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+tally.end();

@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {endText, kPlayDatabase, launchBrowser, screens, storedFile, waitFor} from './browser.js';
+import {checks, endText, kPlayDatabase, launchBrowser, screens, storedFile, waitFor} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -21,14 +21,8 @@ const root = path.join(here, '..', '..');
 const nativeBuild = process.argv[2] || path.join(root, 'build', 'dev');
 const pageDirectory = process.argv[3] || path.join(root, 'build', 'web');
 
-let passed = 0;
-let failed = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
-  if (ok) passed += 1;
-  else failed += 1;
-  return ok;
-}
+const tally = checks('web_storage');
+const check = tally.check;
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const {yellow, green, frame} = screens;
@@ -457,5 +451,4 @@ try {
 }
 
 fs.rmSync(work, {recursive: true});
-console.log(`web_storage: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+tally.end();

@@ -6,20 +6,14 @@
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {kPlayDatabase, launchBrowser, screens, shows, typeNewGame, waitFor} from './browser.js';
+import {checks, kPlayDatabase, launchBrowser, screens, shows, typeNewGame, waitFor} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDirectory = process.argv[2] || path.join(here, '..', '..', 'build', 'web');
 
-let passed = 0;
-let failed = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
-  if (ok) passed += 1;
-  else failed += 1;
-  return ok;
-}
+const tally = checks('web_tabs');
+const check = tally.check;
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const {frame, closing, buying, buyProperty} = screens;
@@ -240,5 +234,4 @@ try {
   server.close();
 }
 
-console.log(`web_tabs: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+tally.end();

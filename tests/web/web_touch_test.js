@@ -11,8 +11,8 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {answerKeys, askedKeys, devices, launchBrowser, screens, storedFile, tapKey as tap, tapToClosingPrompt,
-        waitFor, waitGone, waitKeys} from './browser.js';
+import {answerKeys, askedKeys, checks, devices, launchBrowser, screens, storedFile, tapKey as tap,
+        tapToClosingPrompt, waitFor, waitGone, waitKeys} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -20,23 +20,8 @@ const root = path.join(here, '..', '..');
 const built = process.argv[2] || path.join(root, 'build', 'web');
 const {frame, closing} = screens;
 
-let passed = 0;
-let failed = 0;
-let currentPage = null;
-async function check(ok, what) {
-  if (ok) {
-    passed += 1;
-    console.log(`ok: ${what}`);
-    return ok;
-  }
-  failed += 1;
-  console.log(`FAILED: ${what}`);
-  if (currentPage && !currentPage.isClosed()) {
-    const file = path.join(os.tmpdir(), `web_touch_fail${failed}.png`);
-    await currentPage.screenshot({path: file}).then(() => console.log(`  the page then: ${file}`), () => null);
-  }
-  return ok;
-}
+const tally = checks('web_touch');
+const check = tally.check;
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const {portrait, landscape} = devices;
@@ -148,7 +133,7 @@ const browser = await launchBrowser();
 const errors = [];
 const newPage = async viewport => {
   const page = await browser.newPage();
-  currentPage = page;
+  tally.page = page;
   page.on('pageerror', error => errors.push(error.message));
   await page.evaluateOnNewDocument(() => {
     window.keyEvents = 0;
@@ -298,5 +283,4 @@ try {
   fs.rmSync(kept, {recursive: true, force: true});
 }
 
-console.log(`web_touch: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+tally.end();

@@ -133,6 +133,11 @@ const gameScreen = (() => {
   pageKeys.setAction(1, saveScreenshot);
   pageKeys.setAction(2, toggleFullscreen);
   window.addEventListener('load', () => {
+    // The room above the bar follows the bar's height, which on a touch screen is as many rows as its
+    // buttons need (keypad.css).
+    const tools = document.getElementById('tools');
+    new ResizeObserver(() => document.documentElement.style.setProperty('--tools-height', `${tools.offsetHeight}px`))
+        .observe(tools);
     document.getElementById('screenshot').addEventListener('click', webPage.pageScript(saveScreenshot));
     document.getElementById('fullscreen').addEventListener('click', webPage.pageScript(toggleFullscreen));
     const view = document.getElementById('view');
