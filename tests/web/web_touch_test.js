@@ -188,9 +188,9 @@ try {
     await check(seen[name] === keys, `at ${question} the keypad offers ${keys} (${seen[name]})`);
   }
 
-  // The round ends: the resume point holds round 2 with the names typed; the tab is closed in round 3.
+  // At the round's closing prompt the resume point already holds round 2 with the names typed (a tab
+  // closed there loses nothing); then the tab is closed in round 3.
   if (atRound2End) {
-    await tap(page, 'Enter');
     let record = null;
     for (let i = 0; i < 200 && !(record && record[4] === 2); ++i) {
       await sleep(50);
@@ -199,7 +199,9 @@ try {
     }
     const text = record ? String.fromCharCode(...record) : '';
     await check(record && record.length === 452 && record[4] === 2 && text.includes('\x03Ann') &&
-                text.includes('\x02Bo'), 'the tab\'s resume point holds the record of round 2, with Ann and Bo');
+                text.includes('\x02Bo'),
+                'at "[ PRESS ANY KEY ]" the tab\'s resume point holds the record of round 2, with Ann and Bo');
+    await tap(page, 'Enter');
     await check((await page.evaluate(() => FS.readdir('/play'))).filter(name => name.startsWith('GAME')).length === 0,
                 'no saved game of the player\'s was written');
     let round3 = round2;
