@@ -28,7 +28,7 @@ folder_library(web_platform platform/web FILES web_keys.cpp web_key_queue.cpp we
 target_link_libraries(web_platform PUBLIC data)
 
 folder_library(webhost platform/web FILES web_host.cpp key_poll_pacer.cpp keypad_keys.cpp web_resume_offer.cpp
-               web_computer_pace.cpp
+               web_computer_pace.cpp web_room.cpp
                USES data screen)
 target_link_libraries(webhost PUBLIC screen graphics web_platform)
 
@@ -78,15 +78,15 @@ function(web_page target)
 endfunction()
 
 main_program(game src/main/web_game_main.cpp)
-target_link_libraries(game PRIVATE players flow webhost)
+target_link_libraries(game PRIVATE players flow online webhost)
 # The Files part of the game's page: its exports are an object of the program, so that they are kept.
 target_sources(game PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/upload_exports.cpp)
 web_page(game PRE_JS ${WEB_PAGE_DIR}/speaker.js ${WEB_PAGE_DIR}/game_page.js ${WEB_PAGE_DIR}/files_rules.js
                      ${WEB_PAGE_DIR}/files_page.js ${WEB_PAGE_DIR}/keypad.js ${WEB_PAGE_DIR}/resume.js
                      ${WEB_PAGE_DIR}/offline.js ${WEB_PAGE_DIR}/question_words.js
-                     ${WEB_PAGE_DIR}/computer_pace.js
+                     ${WEB_PAGE_DIR}/computer_pace.js ${WEB_PAGE_DIR}/room.js
          FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/files.css ${WEB_PAGE_DIR}/keypad.css
-               ${WEB_PAGE_DIR}/question_words.css)
+               ${WEB_PAGE_DIR}/question_words.css ${WEB_PAGE_DIR}/room.css)
 
 # The street editor's page beside the game's.
 include(cmake/web_editor.cmake)

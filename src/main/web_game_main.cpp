@@ -1,35 +1,136 @@
 // The game on its web page: the native program's sequence, its end shown on the page, and the game in play
-// kept at every round's end for the page's next visit.
+// kept at every round's end for the page's next visit. In a room (the page's address names one) the game
+// plays the room's log, and the room is its resume point.
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
+#include "data/game_state.h"
 #include "data/halt.h"
 #include "flow/play_game.h"
 #include "flow/resume_point.h"
+#include "online/log_player.h"
 #include "platform/web/web_computer_pace.h"
 #include "platform/web/web_host.h"
 #include "platform/web/web_play_directory.h"
 #include "platform/web/web_program_end.h"
 #include "platform/web/web_resume_offer.h"
+#include "platform/web/web_room.h"
 #include "players/computer_players.h"
 #include "screen/graphics/host.h"
+#include "screen/question.h"
+
+namespace {
+
+// The web host under a room's LogPlayer, which shows the screen with KeyWithin(0) before each read of the
+// log: the host takes such a wait that ends without a key as the question answered without the keyboard,
+// so the question still waiting is told it again at each of them.
+class RoomMachine : public Host {
+ public:
+  explicit RoomMachine(Host& machine) : machine_(machine) {}
+
+  bool OpenGraphics(std::string& reason) override { return machine_.OpenGraphics(reason); }
+  void CloseGraphics() override { machine_.CloseGraphics(); }
+  std::uint8_t ReadKey() override { return machine_.ReadKey(); }
+  bool KeyPressed() override { return machine_.KeyPressed(); }
+  bool KeyWithin(unsigned milliseconds) override {
+    if (asked_) machine_.Asking(*asked_);
+    return machine_.KeyWithin(milliseconds);
+  }
+  void Delay(unsigned milliseconds) override { machine_.Delay(milliseconds); }
+  void Sound(unsigned hertz) override { machine_.Sound(hertz); }
+  void NoSound() override { machine_.NoSound(); }
+  std::uint32_t TimeOfDaySeed() override { return machine_.TimeOfDaySeed(); }
+  void Asking(Question question) override {
+    asked_ = question;
+    machine_.Asking(question);
+  }
+
+ private:
+  Host& machine_;
+  std::optional<Question> asked_;
+};
+
+// The room's log as the page gives it; before each wait the page is told whose turn it is and who plays
+// whom, and a device found out of step plays the log again.
+class WebRoomFeed : public LogFeed {
+ public:
+  void Watch(const LogPlayer& player) { player_ = &player; }
+
+  std::optional<std::string> Next() override {
+    if (player_ != nullptr) TellPage(*player_);
+    return NextRoomEntry();
+  }
+  bool CatchingUp() const override { return RoomCatchingUp(); }
+  void WaitingForTime(std::uint64_t relayMs) override { WantRoomTick(relayMs); }
+
+ private:
+  void TellPage(const LogPlayer& player) {
+    if (player.FirstOutOfStep() && !outOfStep_) {
+      outOfStep_ = true;
+      RoomOutOfStep();
+    }
+    const bool catchingUp = RoomCatchingUp();
+    std::string turn;
+    if (!catchingUp && !player.MayAnswerNow(OwnRoomDevice()) && gs.currentPlayer >= 1 &&
+        gs.currentPlayer <= kMaxPlayers) {
+      turn = gs.playerName[gs.currentPlayer].str() + "'s turn";
+    }
+    std::string players;
+    const PlayedBy& playedBy = player.Players();
+    for (std::size_t p = 1; p < playedBy.size(); ++p) {
+      if (!playedBy[p].empty()) players += playedBy[p] + '\t' + gs.playerName[p].str() + '\n';
+    }
+    ShowRoom(catchingUp, turn, players);
+  }
+
+  const LogPlayer* player_ = nullptr;
+  bool outOfStep_ = false;
+};
+
+WebRoomFeed roomFeed;
+LogPlayer* roomPlayer = nullptr;
+std::int16_t publishedRound = 0;
+
+// The state's hash published once a round.
+void RoomRoundEnded() {
+  if (gs.roundNumber == publishedRound) return;
+  publishedRound = gs.roundNumber;
+  PublishRoundHash(gs.roundNumber, roomPlayer->RoundEnded());
+}
+
+}  // namespace
 
 int main() {
   EnterPlayDirectory();
   const auto host = MakeWebHost();
-  UseHost(host.get());
+  const bool inRoom = JoinWebRoom();
+  RoomMachine roomMachine(*host);
+  LogPlayer player(roomMachine, roomFeed);
+  if (inRoom) {
+    roomFeed.Watch(player);
+    roomPlayer = &player;
+    UseHost(&player);
+  } else {
+    UseHost(host.get());
+  }
   ComputerPlayers computerPlayers;
   UseAnswerer(&computerPlayers);
   FollowComputerPace(SetComputerPace);
   try {
-    // A closed tab loses no more than the round in play: the game is kept at the end of every round, in
-    // a resume point of the tab's own.
-    UseResumePointFile(ClaimResumePointFile());
-    const auto kept = KeptResumePoint();
-    if (kept && OfferResume(kept->gameName, kept->players, kept->nextRound)) {
-      ResumeGame(KeepResumePoint);
+    if (inRoom) {
+      PlayGame(RoomRoundEnded);
     } else {
-      PlayGame(KeepResumePoint);
+      // A closed tab loses no more than the round in play: the game is kept at the end of every round, in
+      // a resume point of the tab's own.
+      UseResumePointFile(ClaimResumePointFile());
+      const auto kept = KeptResumePoint();
+      if (kept && OfferResume(kept->gameName, kept->players, kept->nextRound)) {
+        ResumeGame(KeepResumePoint);
+      } else {
+        PlayGame(KeepResumePoint);
+      }
     }
     ShowProgramEnd("The game has ended.");
   } catch (const ProgramHalt& halt) {

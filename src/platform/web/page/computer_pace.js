@@ -1,5 +1,6 @@
 // The bar's "Fast computer" (linked with --pre-js): the computer players' turns at a quarter of their
-// pauses, the choice kept for the next visit. Only the pauses change, never what the computer does.
+// pauses, the choice kept for the next visit. Only the pauses change, never what the computer does. In a
+// room the pauses count on the log's clock, so every device keeps the usual pace and the button is off.
 const computerPace = (() => {
   const kStoredChoice = 'propertygame-fast-computer';
   const kFastPercent = 25;
@@ -13,8 +14,12 @@ const computerPace = (() => {
     }
   }
 
+  const inRoom = () => room.active();
+
   function show(fast) {
-    document.getElementById('computer-pace').setAttribute('aria-pressed', String(fast));
+    const button = document.getElementById('computer-pace');
+    button.disabled = inRoom();
+    button.setAttribute('aria-pressed', String(fast && !inRoom()));
   }
 
   function choose(fast) {
@@ -37,5 +42,9 @@ const computerPace = (() => {
     button.addEventListener('click', webPage.pageScript(() => choose(!chosenFast())));
   });
 
-  return {percent: () => (chosenFast() ? kFastPercent : kUsualPercent)};
+  return {
+    percent: () => (chosenFast() && !inRoom() ? kFastPercent : kUsualPercent),
+    // Shows the choice again (the page left its room).
+    show: () => show(chosenFast()),
+  };
 })();

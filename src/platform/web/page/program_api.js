@@ -15,6 +15,7 @@
 //   keypad, resume, offline          the touch keypad, the resume offer, the service worker
 //   questionWords                    the screen in words under it, for a screen reader
 //   computerPace                     the bar's "Fast computer"
+//   room                             online play: the "Online" dialog, the room's WebSocket to the relay
 //   editorStreets, editorKeypad      the editor's STREETS.DAT merge; its touch keypad
 //   editorPage                       the editor's text screen
 
@@ -36,9 +37,16 @@ const programExports = (() => {
   return {
     // WebKeyDown (web_key_queue.cpp): a keydown's key and code names and its modifiers (1 Shift, 2 Ctrl,
     // 4 Alt, 8 Meta, 16 AltGraph, 32 a repeat) -> the verdict: bit 0 the browser must not act on the key,
-    // the bits above it a WebKeyAction for the page (pageKeys.setAction).
-    keyDown: (key, code, modifiers) =>
-        withText(key, keyText => withText(code, codeText => Module['_WebKeyDown'](keyText, codeText, modifiers))),
+    // the bits above it a WebKeyAction for the page (pageKeys.setAction). In a room WebRoomKeyDown
+    // (web_room.cpp), which gives the key's bytes to the relay (Module.roomKey).
+    keyDown: (key, code, modifiers) => {
+      const keyDown = typeof room !== 'undefined' && room.active() ? '_WebRoomKeyDown' : '_WebKeyDown';
+      return withText(key, keyText => withText(code, codeText => Module[keyDown](keyText, codeText, modifiers)));
+    },
+    // WebRoomEntry (web_room.cpp, the game's page): an entry's line of the room's log, in the relay's order.
+    roomEntry: text => withText(text, pointer => Module['_WebRoomEntry'](pointer)),
+    // WebRoomJoined: the relay welcomed this device: the room's last sequence then, the device's id.
+    roomJoined: (last, device) => withText(device, pointer => Module['_WebRoomJoined'](last, pointer)),
     // WebIsSavedGameName (upload_exports.cpp, the game's page): whether a name is a saved game's file name.
     // WebSetComputerPace (web_computer_pace.cpp, the game's page): the computer players' pauses in per cent
     // of the usual, from their next pause on.
@@ -99,6 +107,24 @@ Module.showQuestion = (keys, words, low, high, maxLength, capitalFirst) => keypa
 Module.showWords = words => questionWords.show(words);
 // web_computer_pace.cpp: the computer players' pace chosen on the page, in per cent of the usual.
 Module.computerPace = () => computerPace.percent();
+// web_room.cpp (awaited): joins the room of the page's address -> a promise of 1 (the relay welcomed this
+// device) or 0 (the page plays alone).
+Module.joinRoom = () => room.joinRoom();
+// web_room.cpp (awaited): waits for the next entry of the room's log -> a promise; wakeRoomEntryWait ends
+// the wait (an entry was given).
+Module.waitForRoomEntry = () => room.waitForEntry();
+Module.wakeRoomEntryWait = () => room.wakeEntryWait();
+// web_room.cpp: the game waits for the relay's time to pass relayMs (ms since 1970): a tick is asked for.
+Module.roomWantsTick = relayMs => room.wantTick(relayMs);
+// web_room.cpp: a key byte typed on this device, an input of the room's log.
+Module.roomKey = byte => room.key(byte);
+// web_room.cpp: this device's state hash (8 hexadecimal digits) after the round.
+Module.roomHash = (round, hash) => room.hash(round, hash);
+// web_room.cpp: the room as the game stands: catching up (1), whose turn it is on another device ('' for
+// none), the players named (lines of the device, a tab, the name).
+Module.showRoom = (catchingUp, turn, players) => room.show(catchingUp === 1, turn, players);
+// web_room.cpp: another device's state differed at a round's end.
+Module.roomOutOfStep = () => room.outOfStep();
 // web_resume_offer.cpp (awaited): chooses this tab's resume point -> a promise of its file's name below
 // /play.
 Module.claimResumePoint = () => resume.claim();
