@@ -59,8 +59,9 @@ try {
               await desk.evaluate(() => Module.computerPace()) === 100,
               'in a room the computer players keep the usual pace');
 
-  // The desktop sets up a game of one block and names the computer player; the phone names its own.
-  await desk.keyboard.type('21');
+  // The desktop sets up a game of three blocks (so that the computer player cannot buy every street before
+  // Bo lands on one) and names the computer player; the phone names its own.
+  await desk.keyboard.type('23');
   await desk.keyboard.press('Enter');
   await desk.keyboard.type('2[max');
   await desk.keyboard.press('Enter');
@@ -81,7 +82,8 @@ try {
   let ignoredChecked = false;
   let reloaded = false;
   const deadline = Date.now() + 240000;
-  while (roundsCompared < kRounds && Date.now() < deadline) {
+  // Rounds go on past kRounds until a question of Bo's has come (the dice may bring none for a while).
+  while ((roundsCompared < kRounds || !ignoredChecked) && Date.now() < deadline) {
     if (await shows(desk, closing) && await shows(phone, closing)) {
       const same = await waitUntil(() => sameScreens(desk, phone), 5000);
       await check(same, `round ${roundsCompared + 1}: both screens are the same at the round's end`);
