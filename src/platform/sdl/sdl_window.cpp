@@ -92,8 +92,9 @@ bool SdlWindow::Open(std::string& reason) {
   SDL_Rect usable{0, 0, kShownWidth, kShownHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
   const WindowSize size = ChooseWindowSize(usable.w, usable.h);
-  window_ = SDL_CreateWindow("Property game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                             size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow("Property game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                       size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (renderer_ != nullptr) {
     screenTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -107,6 +108,8 @@ bool SdlWindow::Open(std::string& reason) {
   SDL_SetTextureScaleMode(screenTexture_, SDL_ScaleModeNearest);
   SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumWidth * 3 / 4);
   SetWindowIcon(window_);
+  // Shown once it has its icon, so that no desktop ever sees the window without it.
+  SDL_ShowWindow(window_);
   SDL_StartTextInput();
   return true;
 }
