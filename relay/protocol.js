@@ -50,6 +50,8 @@ function isRound(value) { return Number.isInteger(value) && value >= 1 && value 
 
 function isHash(value) { return typeof value === 'string' && /^[0-9a-f]{8}$/.test(value); }
 
+function isPlayer(value) { return Number.isInteger(value) && value >= 1 && value <= 6; }
+
 function inputId(message) {
   if (typeof message.id !== 'string' || !kInputId.test(message.id)) {
     throw malformed('"id" is 1 to 22 letters A-Z a-z 0-9 _ -');
@@ -60,7 +62,8 @@ function inputId(message) {
 const utf8 = new TextDecoder('utf-8', {fatal: true});
 
 // Parses one text frame (its bytes, or its text) into {join: {room, deviceKey, after}} or
-// {input: {id, stored}}, stored being what the log keeps of a key, a tick or a hash without its device; or
+// {input: {id, stored}}, stored being what the log keeps of a key, a tick, a hash or a take without its
+// device; or
 // throws a Refusal whose code and message are the close code and reason.
 export function parseFrame(data) {
   let text = data;
@@ -112,6 +115,11 @@ export function parseFrame(data) {
     if (!isRound(message.round)) throw malformed('"round" is a round, 1 to 32767');
     return {input: {id: inputId(message), stored: {k: 'hash', r: message.round, h: message.hash}}};
   }
+  if (Object.hasOwn(message, 'take')) {
+    if (!hasExactly(message, ['take', 'id'])) throw malformed('a take has exactly "take" and "id"');
+    if (!isPlayer(message.take)) throw malformed('"take" is a player, 1 to 6');
+    return {input: {id: inputId(message), stored: {k: 'take', p: message.take}}};
+  }
   throw malformed('neither a join nor an input');
 }
 
@@ -127,6 +135,8 @@ export function storedInput(device, stored) {
       return `{"d":"${device}","k":"tick"}`;
     case 'hash':
       return `{"d":"${device}","k":"hash","r":${stored.r},"h":"${stored.h}"}`;
+    case 'take':
+      return `{"d":"${device}","k":"take","p":${stored.p}}`;
   }
   throw new Error(`no kind of input ${stored.k}`);
 }
@@ -143,13 +153,15 @@ function isStored(stored) {
       return hasExactly(stored, ['d', 'k']);
     case 'hash':
       return hasExactly(stored, ['d', 'k', 'r', 'h']) && isRound(stored.r) && isHash(stored.h);
+    case 'take':
+      return hasExactly(stored, ['d', 'k', 'p']) && isPlayer(stored.p);
   }
   return false;
 }
 
 // A stored input back as the entry a device receives (src/online/log_entry.h):
 //   {"s":SEQ,"d":"DEV","t":MS,"k":"key","b":BYTE}, {"s":SEQ,"d":"DEV","t":MS,"k":"tick"},
-//   {"s":SEQ,"d":"DEV","t":MS,"k":"hash","r":ROUND,"h":"HASH"}
+//   {"s":SEQ,"d":"DEV","t":MS,"k":"hash","r":ROUND,"h":"HASH"}, {"s":SEQ,"d":"DEV","t":MS,"k":"take","p":P}
 // with the stream's sequence and the relay's time of ordering in milliseconds; null for a stored message
 // that is not an input (never written by a gateway).
 export function entryOf(seq, timeNanos, data) {

@@ -69,7 +69,7 @@ class WebRoomFeed : public LogFeed {
   void TellPage(const LogPlayer& player) {
     if (player.FirstOutOfStep() && !outOfStep_) {
       outOfStep_ = true;
-      RoomOutOfStep();
+      RoomOutOfStep(player.FirstOutOfStep()->round);
     }
     const bool catchingUp = RoomCatchingUp();
     std::string turn;
@@ -79,8 +79,10 @@ class WebRoomFeed : public LogFeed {
     }
     std::string players;
     const PlayedBy& playedBy = player.Players();
-    for (std::size_t p = 1; p < playedBy.size(); ++p) {
-      if (!playedBy[p].empty()) players += playedBy[p] + '\t' + gs.playerName[p].str() + '\n';
+    for (std::size_t p = 1; p <= gs.playerCount && p < playedBy.size(); ++p) {
+      if (gs.playerName[p].str().empty() && playedBy[p].empty()) continue;
+      players += std::to_string(p) + '\t' + playedBy[p] + '\t' + gs.playerName[p].str() + '\t' +
+                 (gs.isOut[p] != 0 ? "out" : "in") + '\n';
     }
     ShowRoom(catchingUp, turn, players);
   }

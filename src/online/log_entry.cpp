@@ -1,7 +1,10 @@
 #include "online/log_entry.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
+#include "data/game_state.h"
 #include "online/state_hash.h"
 
 namespace {
@@ -111,8 +114,8 @@ class Reader {
 };
 
 // The members of the form, each at most once.
-enum Member : std::size_t { kSequence, kDevice, kTime, kKind, kByte, kRound, kHash, kMemberCount };
-constexpr std::array<std::string_view, kMemberCount> kMemberNames = {"s", "d", "t", "k", "b", "r", "h"};
+enum Member : std::size_t { kSequence, kDevice, kTime, kKind, kByte, kRound, kHash, kPlayer, kMemberCount };
+constexpr std::array<std::string_view, kMemberCount> kMemberNames = {"s", "d", "t", "k", "b", "r", "h", "p"};
 
 std::optional<std::uint32_t> HashValue(std::string_view digits) {
   if (digits.size() != 8) return std::nullopt;
@@ -140,7 +143,7 @@ std::optional<LogEntry> ParseLogEntry(std::string_view text) {
   std::array<bool, kMemberCount> seen{};
   LogEntry entry;
   std::string_view kind, hash;
-  std::uint64_t byte = 0, round = 0;
+  std::uint64_t byte = 0, round = 0, player = 0;
   if (!reader.Peek('}')) {
     do {
       const auto name = reader.PlainString();
@@ -160,12 +163,14 @@ std::optional<LogEntry> ParseLogEntry(std::string_view text) {
         case kTime:
         case kByte:
         case kRound:
+        case kPlayer:
           whole = reader.Whole();
           if (!whole) return std::nullopt;
           (member == kSequence ? entry.sequence
            : member == kTime   ? entry.relayMs
            : member == kByte   ? byte
-                               : round) = *whole;
+           : member == kRound  ? round
+                               : player) = *whole;
           break;
         default:
           string = reader.PlainString();
@@ -185,19 +190,30 @@ std::optional<LogEntry> ParseLogEntry(std::string_view text) {
   for (const char c : entry.device) {
     if (!IsDeviceChar(c)) return std::nullopt;
   }
+  // Beside s, d, t and k, each kind has exactly its own members.
+  const auto hasExactly = [&seen](std::initializer_list<Member> own) {
+    for (std::size_t member = kByte; member < kMemberCount; ++member) {
+      if (seen[member] != (std::find(own.begin(), own.end(), member) != own.end())) return false;
+    }
+    return true;
+  };
   if (kind == "key") {
-    if (!seen[kByte] || seen[kRound] || seen[kHash] || byte > 255) return std::nullopt;
+    if (!hasExactly({kByte}) || byte > 255) return std::nullopt;
     entry.kind = EntryKind::key;
     entry.key = static_cast<std::uint8_t>(byte);
   } else if (kind == "tick") {
-    if (seen[kByte] || seen[kRound] || seen[kHash]) return std::nullopt;
+    if (!hasExactly({})) return std::nullopt;
     entry.kind = EntryKind::tick;
   } else if (kind == "hash") {
     const auto value = HashValue(hash);
-    if (seen[kByte] || !seen[kRound] || !value || round < 1 || round > 32767) return std::nullopt;
+    if (!hasExactly({kRound, kHash}) || !value || round < 1 || round > 32767) return std::nullopt;
     entry.kind = EntryKind::hash;
     entry.round = static_cast<std::int16_t>(round);
     entry.stateHash = *value;
+  } else if (kind == "take") {
+    if (!hasExactly({kPlayer}) || player < 1 || player > kMaxPlayers) return std::nullopt;
+    entry.kind = EntryKind::take;
+    entry.player = static_cast<std::uint8_t>(player);
   } else {
     return std::nullopt;
   }
@@ -217,6 +233,9 @@ std::string FormatLogEntry(const LogEntry& entry) {
     case EntryKind::hash:
       text += "\"hash\",\"r\":" + std::to_string(entry.round) + ",\"h\":\"" + StateHashText(entry.stateHash) +
               "\"";
+      break;
+    case EntryKind::take:
+      text += "\"take\",\"p\":" + std::to_string(entry.player);
       break;
   }
   return text + "}";

@@ -36,7 +36,10 @@ bool LogPlayer::ReadEntry() {
     case EntryKind::tick:
       break;
     case EntryKind::hash:
-      CheckHash(*entry);
+      if (roomHashes_.emplace(entry->round, *entry).second) CompareHashes(entry->round);
+      break;
+    case EntryKind::take:
+      playedBy_[entry->player] = entry->device;
       break;
   }
   return true;
@@ -112,23 +115,18 @@ void LogPlayer::Asking(Question question) {
   machine_.Asking(question);
 }
 
-void LogPlayer::CheckHash(const LogEntry& entry) {
-  const auto ours = hashes_.find(entry.round);
-  if (ours == hashes_.end()) {
-    // A round this device has still to play; a round it never played (before a resumed game) is passed over.
-    if (hashes_.empty() || entry.round > hashes_.rbegin()->first) laterHashes_.push_back(entry);
-    return;
-  }
-  if (entry.stateHash != ours->second && !outOfStep_) {
-    outOfStep_ = OutOfStep{entry.round, entry.device, entry.stateHash, ours->second};
+void LogPlayer::CompareHashes(std::int16_t round) {
+  const auto ours = hashes_.find(round);
+  const auto room = roomHashes_.find(round);
+  if (outOfStep_ || ours == hashes_.end() || room == roomHashes_.end()) return;
+  if (room->second.stateHash != ours->second) {
+    outOfStep_ = OutOfStep{round, room->second.device, room->second.stateHash, ours->second};
   }
 }
 
 std::uint32_t LogPlayer::RoundEnded() {
   const std::uint32_t hash = StateHash();
   hashes_[gs.roundNumber] = hash;
-  std::vector<LogEntry> later;
-  later.swap(laterHashes_);
-  for (const LogEntry& entry : later) CheckHash(entry);
+  CompareHashes(gs.roundNumber);
   return hash;
 }

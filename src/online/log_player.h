@@ -5,7 +5,8 @@
 //
 // Keys: each key waits, in the log's order, until a question comes that its device may answer
 // (who_may_answer.h); the question takes the first such key. The device whose key is the first of a
-// player's name at "Players name" plays that player from then on.
+// player's name at "Players name" plays that player from then on, until a device takes the player over
+// (a take entry: a device gone for good is replaced from another's dialog).
 // Time: a clock that each key taken sets to the relay's time of that key and that runs on by the
 // milliseconds the game waits (Delay, and a KeyWithin that runs out); it starts at the time of the log's
 // first entry. A seed of the time of day is that clock in hundredths of a second, so a throw's seed is
@@ -24,7 +25,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "online/log_entry.h"
 #include "online/who_may_answer.h"
@@ -50,7 +50,7 @@ class LogEnded : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A device whose state at a round's end differed from this one's.
+// This device's state at a round's end differed from the room's: the device whose hash the room holds.
 struct OutOfStep {
   std::int16_t round = 0;
   std::string device;
@@ -72,12 +72,13 @@ class LogPlayer : public Host {
   std::size_t Dropped() const { return dropped_; }
   std::uint64_t Clock() const { return clock_; }
 
-  // At a round's end (the game's RoundEndHook): the state's hash for that round, compared with the hashes
-  // the other devices gave for it.
+  // At a round's end (the game's RoundEndHook): the state's hash for that round, compared with the room's.
+  // The room's hash of a round is the first one the log holds for it, whichever device gave it, so every
+  // device agrees on which of two differing devices is out of step.
   std::uint32_t RoundEnded();
   // The hashes of the rounds played, by round number.
   const std::map<std::int16_t, std::uint32_t>& RoundHashes() const { return hashes_; }
-  // The first device found whose hash of a round differed from this one's.
+  // The first round at which this device's hash differed from the room's.
   const std::optional<OutOfStep>& FirstOutOfStep() const { return outOfStep_; }
 
   bool OpenGraphics(std::string& reason) override { return machine_.OpenGraphics(reason); }
@@ -96,13 +97,13 @@ class LogPlayer : public Host {
   bool ReadEntry();
   // The first key waiting that may answer the question asked, if any.
   std::deque<LogEntry>::iterator FirstAnswer();
-  void CheckHash(const LogEntry& entry);
+  void CompareHashes(std::int16_t round);
   [[noreturn]] void Ended(std::string_view waiting) const;
 
   Host& machine_;
   LogFeed& feed_;
-  std::deque<LogEntry> keys_;          // keys of the log not yet taken
-  std::vector<LogEntry> laterHashes_;  // other devices' hashes of rounds still to come here
+  std::deque<LogEntry> keys_;                    // keys of the log not yet taken
+  std::map<std::int16_t, LogEntry> roomHashes_;  // the first hash entry of each round
   std::map<std::int16_t, std::uint32_t> hashes_;
   std::optional<OutOfStep> outOfStep_;
   PlayedBy playedBy_;

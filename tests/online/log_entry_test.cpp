@@ -28,6 +28,8 @@ TEST(LogEntryTest, ReadsEachKindInAnyLayout) {
        {14, "dev-a", 7, EntryKind::hash, 0, 3, 0x0badf00d}},
       {R"({"s":15,"d":"q","t":7,"k":"hash","r":32767,"h":"ffffffff"})",
        {15, "q", 7, EntryKind::hash, 0, 32767, 0xffffffff}},
+      {R"({"s":16,"d":"dev-b","t":8,"k":"take","p":2})", {16, "dev-b", 8, EntryKind::take, 0, 0, 0, 2}},
+      {R"({"p":6,"k":"take","s":17,"d":"c","t":9})", {17, "c", 9, EntryKind::take, 0, 0, 0, 6}},
   };
   for (const Case& c : cases) {
     const auto entry = ParseLogEntry(c.text);
@@ -39,6 +41,8 @@ TEST(LogEntryTest, ReadsEachKindInAnyLayout) {
             R"({"s":12,"d":"dev-a","t":1767160000000,"k":"key","b":13})");
   EXPECT_EQ(FormatLogEntry({14, "dev-a", 7, EntryKind::hash, 0, 3, 0x0badf00d}),
             R"({"s":14,"d":"dev-a","t":7,"k":"hash","r":3,"h":"0badf00d"})");
+  EXPECT_EQ(FormatLogEntry({16, "dev-b", 8, EntryKind::take, 0, 0, 0, 2}),
+            R"({"s":16,"d":"dev-b","t":8,"k":"take","p":2})");
 }
 
 TEST(LogEntryTest, RefusesAnythingElse) {
@@ -80,6 +84,13 @@ TEST(LogEntryTest, RefusesAnythingElse) {
       R"({"s":1,"d":"a","t":1,"k":"hash","r":3,"h":"0BADF00D"})",
       R"({"s":1,"d":"a","t":1,"k":"hash","r":3,"h":"badf00d"})",
       R"({"s":1,"d":"a","t":1,"k":"hash","h":"0badf00d"})",
+      R"({"s":1,"d":"a","t":1,"k":"hash","r":3,"h":"0badf00d","p":1})",
+      R"({"s":1,"d":"a","t":1,"k":"key","b":13,"p":1})",
+      R"({"s":1,"d":"a","t":1,"k":"take"})",  // a take without its player
+      R"({"s":1,"d":"a","t":1,"k":"take","p":0})",
+      R"({"s":1,"d":"a","t":1,"k":"take","p":7})",
+      R"({"s":1,"d":"a","t":1,"k":"take","p":"2"})",
+      R"({"s":1,"d":"a","t":1,"k":"take","p":2,"b":13})",
       R"({"s":1,"d":"a","t":1,"k":"key","b":13,"x":{"y":1}})",  // a nested value
       R"({"s":1,"d":"a","t":1,"k":"key","b":13,"x":[1]})",
       R"({"s":1,"d":"a","t":1,"k":"key","b":13,"x":tru})",

@@ -54,6 +54,21 @@ TEST_F(LogPlayerTest, KeysWaitForAQuestionTheirDeviceMayAnswer) {
   EXPECT_THROW(Answer(player, Question::roundEnd, 2), LogEnded);
 }
 
+TEST_F(LogPlayerTest, ATakeGivesThePlayerToTheDeviceThatTookIt) {
+  RecordedFeed feed({KeyLine(1, "a", 1000, 'A'), KeyLine(2, "a", 1100, '\r'), KeyLine(3, "c", 1200, 'Y'),
+                     FormatLogEntry({4, "c", 1300, EntryKind::take, 0, 0, 0, 1}), KeyLine(5, "a", 1400, 'N'),
+                     KeyLine(6, "c", 1500, 'N')});
+  LogPlayer player(host, feed);
+  EXPECT_EQ(Answer(player, Question::playerName, 1), 'A');
+  EXPECT_EQ(Answer(player, Question::playerName, 1), '\r');
+  // c's "Y", typed before c took the player over, waited for c's question; a's keys no longer answer.
+  EXPECT_EQ(Answer(player, Question::buying, 1), 'Y');
+  EXPECT_EQ(player.Players()[1], "c");
+  EXPECT_FALSE(player.MayAnswerNow("a"));
+  EXPECT_EQ(Answer(player, Question::buying, 1), 'N');
+  EXPECT_EQ(Answer(player, Question::roundEnd, 1), 'N');  // a's key, at a question anyone may answer
+}
+
 TEST_F(LogPlayerTest, SeedsAreTheRelaysTimeOfTheLastKeyAndTheWaitsSince) {
   constexpr std::uint64_t kOpened = 1767160000000, kTyped = 1767160005000;
   RecordedFeed feed({TickLine(1, kOpened), KeyLine(2, "a", kTyped, '2')});
@@ -201,6 +216,31 @@ TEST_F(LogPlayerTest, TheOtherDevicesHashesAreComparedAtEachRoundsEnd) {
   EXPECT_EQ(player.FirstOutOfStep()->theirs, first);
   EXPECT_EQ(player.FirstOutOfStep()->ours, second);
   EXPECT_EQ(player.RoundHashes().size(), 2u);
+}
+
+// Of two devices that differ, the one whose hash the log holds first is in step: every device agrees on it.
+TEST_F(LogPlayerTest, TheRoomsHashOfARoundIsTheFirstInTheLog) {
+  StartGame(2, 2);
+  gs.roundNumber = 1;
+  RecordedFeed probeFeed({TickLine(1, 0)});
+  const std::uint32_t ours = LogPlayer(host, probeFeed).RoundEnded();
+  const std::uint32_t other = ours ^ 1u;
+  struct Case {
+    std::uint32_t first, second;
+    bool outOfStep;
+  };
+  for (const Case& c : {Case{ours, other, false}, Case{other, ours, true}, Case{other, other, true}}) {
+    RecordedFeed feed({FormatLogEntry({1, "b", 10, EntryKind::hash, 0, 1, c.first}),
+                       FormatLogEntry({2, "c", 11, EntryKind::hash, 0, 1, c.second}),
+                       KeyLine(3, "a", 12, '\r')});
+    LogPlayer player(host, feed);
+    player.RoundEnded();
+    EXPECT_EQ(Answer(player, Question::roundEnd, 2), '\r');
+    ASSERT_EQ(player.FirstOutOfStep().has_value(), c.outOfStep) << c.first << " then " << c.second;
+    if (c.outOfStep) {
+      EXPECT_EQ(player.FirstOutOfStep()->device, "b");
+    }
+  }
 }
 
 }  // namespace

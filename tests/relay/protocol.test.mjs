@@ -38,6 +38,7 @@ test('a join and each kind of input are taken in their exact form', () => {
       '{"hash":"ffffffff","round":32767,"id":"h"}',
       {input: {id: 'h', stored: {k: 'hash', r: 32767, h: 'ffffffff'}}}
     ],
+    ['{"take":2,"id":"p2"}', {input: {id: 'p2', stored: {k: 'take', p: 2}}}],
   ];
   for (const [text, frame] of cases) assert.deepEqual(parseFrame(text), frame, text);
   assert.deepEqual(parseFrame(Buffer.from('{"tick":true,"id":"b"}')), parseFrame('{"tick":true,"id":"b"}'));
@@ -94,6 +95,10 @@ test('every other frame is refused with its reason', () => {
       'a hash for another device', '{"hash":"0badf00d","round":1,"id":"a","d":"x"}', kCloseCodes.malformed,
       /exactly/
     ],
+    ['a take of player 0', '{"take":0,"id":"a"}', kCloseCodes.malformed, /a player, 1 to 6/],
+    ['a take of player 7', '{"take":7,"id":"a"}', kCloseCodes.malformed, /a player, 1 to 6/],
+    ['a take of a name', '{"take":"Bo","id":"a"}', kCloseCodes.malformed, /a player, 1 to 6/],
+    ['a take for another device', '{"take":1,"id":"a","d":"x"}', kCloseCodes.malformed, /exactly/],
     ['not UTF-8', Buffer.from([0x7b, 0xc3, 0x28, 0x7d]), kCloseCodes.malformed, /not UTF-8/],
   ];
   for (const [name, text, code, reason] of cases) {
@@ -122,12 +127,14 @@ test('a stored input comes back as the entry of the log, with the sequence and t
       {k: 'hash', r: 3, h: '0badf00d'},
       `{"s":42,"d":"${device}","t":1767225600123,"k":"hash","r":3,"h":"0badf00d"}`
     ],
+    [{k: 'take', p: 6}, `{"s":42,"d":"${device}","t":1767225600123,"k":"take","p":6}`],
   ];
   for (const [stored, entry] of cases) assert.equal(entryOf(42, time, storedInput(device, stored)), entry);
   for (const stored
            of ['', '{', 'null', '{"d":"short","k":"key","b":1}', `{"d":"${device}","k":"key","b":300}`,
                `{"d":"${device}","k":"key","b":1,"more":1}`, `{"d":"${device}","k":"tock"}`,
-               `{"d":"${device}","k":"hash","r":0,"h":"0badf00d"}`, `{"d":"${device}","k":"tick","b":1}`]) {
+               `{"d":"${device}","k":"hash","r":0,"h":"0badf00d"}`, `{"d":"${device}","k":"tick","b":1}`,
+               `{"d":"${device}","k":"take","p":7}`]) {
     assert.equal(entryOf(1, 0, stored), null, stored);
   }
 });

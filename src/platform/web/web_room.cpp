@@ -31,7 +31,7 @@ EM_JS(void, web_send_key, (int byte), { Module.roomKey(byte); });
 EM_JS(void, web_send_hash, (int round, const char* hash), { Module.roomHash(round, UTF8ToString(hash)); });
 EM_JS(void, web_show_room, (int catchingUp, const char* turn, const char* players),
       { Module.showRoom(catchingUp, UTF8ToString(turn), UTF8ToString(players)); });
-EM_JS(void, web_out_of_step, (), { Module.roomOutOfStep(); });
+EM_JS(void, web_out_of_step, (int round), { Module.roomOutOfStep(round); });
 
 // The sequence of an entry's line: the number after "s": (the relay writes it first).
 double SequenceOf(const std::string& text) {
@@ -83,8 +83,8 @@ void ShowRoom(bool catchingUp, const std::string& turn, const std::string& playe
   web_show_room(catchingUp ? 1 : 0, turn.c_str(), players.c_str());
 }
 
-void RoomOutOfStep() {
-  web_out_of_step();
+void RoomOutOfStep(std::int16_t round) {
+  web_out_of_step(round);
 }
 
 EMSCRIPTEN_KEEPALIVE void WebRoomEntry(const char* text) {

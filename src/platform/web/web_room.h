@@ -19,11 +19,13 @@ const std::string& OwnRoomDevice();
 void WantRoomTick(std::uint64_t relayMs);
 // Publishes this device's state hash after the round.
 void PublishRoundHash(std::int16_t round, std::uint32_t hash);
-// The page shows the room: catching up, whose turn it is on another device ('' for none), and the players
-// named (a line each: the device, a tab, the player's name). Told only what changed.
+// The page shows the room: catching up, whose turn it is on another device ('' for none), and the game's
+// players (a line each, its fields split by tabs: the player's number, the device that plays it or '' for
+// any device, the name so far, "in" or "out"). Told only what changed.
 void ShowRoom(bool catchingUp, const std::string& turn, const std::string& players);
-// This device differed from another at a round's end: the page says so and plays the log again.
-void RoomOutOfStep();
+// This device differed from another at the end of round: the page says so and plays the log again, unless
+// playing it again found the same round out of step.
+void RoomOutOfStep(std::int16_t round);
 
 extern "C" {
 // From room.js: an entry's line as the relay sent it.

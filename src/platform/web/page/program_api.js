@@ -121,10 +121,10 @@ Module.roomKey = byte => room.key(byte);
 // web_room.cpp: this device's state hash (8 hexadecimal digits) after the round.
 Module.roomHash = (round, hash) => room.hash(round, hash);
 // web_room.cpp: the room as the game stands: catching up (1), whose turn it is on another device ('' for
-// none), the players named (lines of the device, a tab, the name).
+// none), the players (lines of the number, the device or '', the name, "in" or "out", split by tabs).
 Module.showRoom = (catchingUp, turn, players) => room.show(catchingUp === 1, turn, players);
-// web_room.cpp: another device's state differed at a round's end.
-Module.roomOutOfStep = () => room.outOfStep();
+// web_room.cpp: this device's state differed from the room's at the end of a round (its number).
+Module.roomOutOfStep = round => room.outOfStep(round);
 // web_resume_offer.cpp (awaited): chooses this tab's resume point -> a promise of its file's name below
 // /play.
 Module.claimResumePoint = () => resume.claim();

@@ -7,6 +7,7 @@ const room = (() => {
   const kCode = /^[A-Za-z0-9_-]{22,43}$/;
   const kKeyPrefix = 'propertygame-room-key-';
   const kReopen = 'propertygame-online-open';
+  const kOutOfStepPrefix = 'propertygame-out-of-step-';
   const kFirstRetryMs = 250;
   const kLongestRetryMs = 8000;
   // Closes after which a new join would be refused again.
@@ -45,7 +46,7 @@ const room = (() => {
   let tickTimer = null;
   let relayAhead = 0;  // the relay's clock less the page's, at the last entry
   const devices = [];  // in the order of their first entry
-  let players = [];    // [device, name]
+  let players = [];    // {number, device ('' for any device), name, out}
   let turn = '';
   let catchingUp = false;
 
@@ -97,15 +98,37 @@ const room = (() => {
     element('room-turn').hidden = alone || turn === '';
   }
 
+  // A person's player that another device plays, or that no device plays yet (a loaded game), may be
+  // taken over: for a device gone for good.
+  const mayTakeOver = player => player.device !== device && !player.out && player.name !== '' &&
+                                !player.name.startsWith('[');
+
+  function takeOverButton(player) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'online-take-over';
+    button.textContent = `Take over ${player.name}`;
+    button.addEventListener('click', () => {
+      give({take: player.number});
+      say(`${player.name} is played on this device once the room has it.`);
+    });
+    return button;
+  }
+
+  function deviceItem(label, own) {
+    const item = document.createElement('li');
+    const names = own.map(player => player.name);
+    item.append(`${label}: ${names.length ? names.join(', ') : 'no player'}`);
+    for (const player of own.filter(mayTakeOver)) item.append(' ', takeOverButton(player));
+    return item;
+  }
+
   function showDevices() {
-    const list = element('online-devices');
-    list.replaceChildren(...devices.map(id => {
-      const item = document.createElement('li');
-      const names = players.filter(([by]) => by === id).map(([by, name]) => name);
-      item.textContent = `${id === device ? 'This device' : `Device ${id.slice(0, 6)}`}: ` +
-          (names.length ? names.join(', ') : 'no player');
-      return item;
-    }));
+    const items = devices.map(id => deviceItem(id === device ? 'This device' : `Device ${id.slice(0, 6)}`,
+                                               players.filter(player => player.device === id)));
+    const anyones = players.filter(player => player.device === '');
+    if (anyones.length) items.push(deviceItem('Any device', anyones));
+    element('online-devices').replaceChildren(...items);
   }
 
   function showDialog() {
@@ -277,9 +300,10 @@ const room = (() => {
       entryWaiter = null;
       if (waiter) waiter();
     },
-    // A key byte typed on this device; while another device's player has the turn it is not given.
+    // A key byte typed on this device; typed during another device's turn it waits in the log for this
+    // device's next question, as a key typed ahead waits at one keyboard.
     key: byte => {
-      if (turn === '' && !refused) give({key: byte});
+      if (!refused) give({key: byte});
     },
     hash: (round, hash) => give({hash, round}),
     // The game waits for the relay's time to pass relayMs: one tick asked for at a time, given when the
@@ -294,14 +318,32 @@ const room = (() => {
     show: (nowCatchingUp, nowTurn, playersText) => {
       catchingUp = nowCatchingUp;
       turn = nowTurn;
-      players = playersText.split('\n').filter(line => line).map(line => line.split('\t'));
+      players = playersText.split('\n').filter(line => line).map(line => {
+        const [number, by, name, out] = line.split('\t');
+        return {number: Number(number), device: by, name, out: out === 'out'};
+      });
       showBar();
       showDevices();
     },
-    outOfStep: () => {
+    // Found out of step at the end of round: the log is played again from its start, unless that was
+    // done already and the same round or an earlier one came out of step again.
+    outOfStep: round => {
       refused = 'Out of step with the room';
-      say('Out of step with the room: playing the log again from its start.');
       showBar();
+      const mark = kOutOfStepPrefix + code;
+      let replayedAt = 0;
+      try {
+        replayedAt = Number(sessionStorage.getItem(mark)) || 0;
+        sessionStorage.setItem(mark, String(round));
+      } catch (error) {
+        replayedAt = round;  // without the mark, never a loop of reloads
+      }
+      if (replayedAt !== 0 && round <= replayedAt) {
+        say(`Out of step with the room at round ${round}, also when played again: this device stopped. ` +
+            'A game loaded from a file that differs on this device does that. "Leave" plays alone.');
+        return;
+      }
+      say('Out of step with the room: playing the log again from its start.');
       setTimeout(() => location.reload(), 2000);
     },
     // The devices of the room's entries so far, this one's id among them.

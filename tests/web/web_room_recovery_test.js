@@ -1,0 +1,146 @@
+// A room's devices recover: a device gone for good is replaced (in a room of two devices the phone names Bo
+// and closes; the desktop's "Online" dialog offers "Take over Bo", and from then on the desktop answers Bo's
+// questions; a third device that joins later plays the same log to the same players and the same screen);
+// a device out of step with the room plays the log again once, and when that finds the same round out of
+// step it stops and says so instead of reloading again.
+// Usage: node web_room_recovery_test.js [DIRECTORY] (default: build/web of the repository).
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {answerKeys, checks, devices, launchBrowser, screens, shows, waitFor, waitUntil} from './browser.js';
+import {Device, OneNode, secret} from '../relay/harness.mjs';
+import {serve} from '../../scripts/serve_web.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const built = process.argv[2] || path.join(here, '..', '..', 'build', 'web');
+const {frame, buying, buyProperty} = screens;
+
+const tally = checks('web_room_recovery');
+const check = tally.check;
+
+const devicesText = page => page.$$eval('#online-devices li', items => items.map(item => item.textContent));
+const othersTurn = page => page.evaluate(() => document.getElementById('keypad').classList.contains('others-turn'));
+const logDevices = page => page.evaluate(() => room.devices());
+
+const relay = await OneNode.start();
+const pages = fs.mkdtempSync(path.join(os.tmpdir(), 'web-room-recovery-'));
+fs.cpSync(built, pages, {recursive: true});
+fs.writeFileSync(path.join(pages, 'relay.json'), `${JSON.stringify({url: relay.url})}\n`);
+const {server, url} = await serve(pages);
+const browser = await launchBrowser();
+const errors = [];
+try {
+  const open = async (viewport, code) => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    page.on('pageerror', error => errors.push(error.message));
+    await page.setViewport(viewport);
+    await page.goto(`${url}#room=${code}`);
+    return page;
+  };
+  const code = secret();
+  const desk = await open({width: 1024, height: 768}, code);
+  tally.page = desk;
+  const phone = await open(devices.portrait, code);
+  await check(await waitFor(desk, frame) && await waitFor(phone, frame), 'both devices show the first frame');
+
+  // Three blocks, two players: Ann on the desktop, Bo on the phone.
+  await desk.keyboard.type('23');
+  await desk.keyboard.press('Enter');
+  await desk.keyboard.type('2ann');
+  await desk.keyboard.press('Enter');
+  await check(await waitUntil(async () => (await answerKeys(phone)) !== '' &&
+                                          !(await othersTurn(phone)), 20000),
+              "the phone may answer the second player's name");
+  await phone.keyboard.type('bo');
+  await phone.keyboard.press('Enter');
+  await check(await waitUntil(async () => (await devicesText(desk)).some(text => /^Device .*: Bo Take over Bo$/.test(text)),
+                              20000),
+              `the desktop's dialog lists the phone as Bo's with "Take over Bo" (${await devicesText(desk)})`);
+  await desk.keyboard.press('Enter');
+  await desk.keyboard.press('Enter');
+
+  // The phone is gone for good; the desktop takes Bo over.
+  await phone.browserContext().close();
+  await desk.click('#online-open');
+  const button = await desk.waitForSelector('#online-devices .online-take-over', {visible: true, timeout: 10000});
+  await check((await button.evaluate(element => element.textContent)) === 'Take over Bo',
+              'the dialog offers to take over Bo');
+  await button.click();
+  await check(await waitUntil(async () => (await devicesText(desk)).includes('This device: Ann, Bo'), 20000),
+              `the dialog lists Ann and Bo on this device (${await devicesText(desk)})`);
+  await desk.click('#online-close');
+
+  // A device that joins now plays the same log to the same players; it shows whose turn it is.
+  const late = await open({width: 1024, height: 768}, code);
+  await check(await waitUntil(async () => (await devicesText(late)).some(
+                  text => /: Ann, Bo Take over Ann Take over Bo$/.test(text)), 30000),
+              `a device that joins later sees Ann and Bo on the desktop (${await devicesText(late)})`);
+  await check((await logDevices(late)).length === 2, 'the gone device is still in the log, beside the desktop');
+
+  // Bo's questions are the desktop's now: it answers every question until one of Bo's has come.
+  const roomStatus = page => page.$eval('#room-status', status => (status.hidden ? '' : status.textContent));
+  let bosQuestion = false;
+  const deadline = Date.now() + 120000;
+  while (!bosQuestion && Date.now() < deadline) {
+    if (await shows(desk, screens.closing)) {
+      await desk.keyboard.press('Enter');
+      await waitUntil(async () => !(await shows(desk, screens.closing)), 10000);
+      continue;
+    }
+    for (const question of [buying, buyProperty]) {
+      if (!(await shows(desk, question)) || (await answerKeys(desk)) !== 'Y N') continue;
+      bosQuestion = await waitUntil(async () => (await roomStatus(late)) !== '', 5000) &&
+                    (await roomStatus(late)) === "Bo's turn" && !(await othersTurn(desk));
+      await desk.keyboard.press('n');
+      await waitUntil(async () => !(await shows(desk, question)), 10000);
+    }
+    await new Promise(resolve => setTimeout(resolve, 50));
+  }
+  await check(bosQuestion, "the desktop answers a question of Bo's turn");
+  const screen = page => page.evaluate(() => Array.from(
+      document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 350).data).join());
+  await check(await waitUntil(async () => (await screen(late)) === (await screen(desk)), 20000),
+              'the device that joined later shows the same screen');
+
+  // Out of step: the room's hash of round 1 is the first in its log, here another device's that no game
+  // gives. The page plays the log again once, then stops at the same round and says so.
+  const alone = secret();
+  const other = await Device.join(relay.url, alone);
+  other.sendJson({hash: '00000000', round: 1, id: 'h1'});
+  await other.waitFor(frame => frame.ack === 'h1');
+  const lone = await (await browser.createBrowserContext()).newPage();
+  lone.on('pageerror', error => errors.push(error.message));
+  let loads = 0;
+  lone.on('load', () => {
+    loads += 1;
+  });
+  await lone.goto(`${url}#room=${alone}`);
+  tally.page = lone;
+  await check(await waitFor(lone, frame, 20000), 'a page in a room with a wrong hash of round 1 starts');
+  await lone.keyboard.type('23');
+  await lone.keyboard.press('Enter');
+  await lone.keyboard.type('2[al');
+  await lone.keyboard.press('Enter');
+  await lone.keyboard.type('[bo');
+  await lone.keyboard.press('Enter');
+  await lone.keyboard.press('Enter');
+  await lone.keyboard.press('Enter');
+  const stopped = () => lone.$eval('#online-status', status => status.textContent).catch(() => '');
+  await check(await waitUntil(async () => (await stopped()).includes('also when played again'), 120000),
+              `out of step at round 1 twice, the page stops and says so ("${await stopped()}")`);
+  await check(loads === 2 && (await lone.$eval('#room-status', status => status.textContent)) ===
+                                 'Out of step with the room',
+              `the log was played again once (${loads} loads), the bar says "Out of step with the room"`);
+  await other.close();
+  await check(errors.length === 0, `no errors on the pages (${errors.join('; ')})`);
+} finally {
+  await browser.close();
+  server.closeAllConnections();
+  server.close();
+  await relay.stop();
+  fs.rmSync(pages, {recursive: true, force: true});
+}
+tally.end();
