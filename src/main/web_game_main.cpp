@@ -95,11 +95,13 @@ WebRoomFeed roomFeed;
 LogPlayer* roomPlayer = nullptr;
 std::int16_t publishedRound = 0;
 
-// The state's hash published once a round.
+// The state's hash compared with the room's once a round, and published live: a device catching up
+// replays rounds whose hashes the log holds already (and would give them faster than the relay takes).
 void RoomRoundEnded() {
   if (gs.roundNumber == publishedRound) return;
   publishedRound = gs.roundNumber;
-  PublishRoundHash(gs.roundNumber, roomPlayer->RoundEnded());
+  const std::uint32_t hash = roomPlayer->RoundEnded();
+  if (!roomPlayer->CatchingUp()) PublishRoundHash(gs.roundNumber, hash);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {answerKeys, checks, devices, launchBrowser, screens, shows, waitFor, waitUntil} from './browser.js';
-import {Device, OneNode, secret} from '../relay/harness.mjs';
+import {Device, OneNode, roomLog, secret} from '../relay/harness.mjs';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -73,37 +73,44 @@ try {
               `the dialog lists Ann and Bo on this device (${await devicesText(desk)})`);
   await desk.click('#online-close');
 
-  // A device that joins now plays the same log to the same players; it shows whose turn it is.
-  const late = await open({width: 1024, height: 768}, code);
-  await check(await waitUntil(async () => (await devicesText(late)).some(
-                  text => /: Ann, Bo Take over Ann Take over Bo$/.test(text)), 30000),
-              `a device that joins later sees Ann and Bo on the desktop (${await devicesText(late)})`);
-  await check((await logDevices(late)).length === 2, 'the gone device is still in the log, beside the desktop');
-
-  // Bo's questions are the desktop's now: it answers every question until one of Bo's has come.
-  const roomStatus = page => page.$eval('#room-status', status => (status.hidden ? '' : status.textContent));
+  // Bo's questions are the desktop's now: it answers every question, three rounds and until one of Bo's
+  // has come.
+  const turnWords = page => page.$eval('#question-words .words-turn', words => words.textContent).catch(() => '');
   let bosQuestion = false;
-  const deadline = Date.now() + 120000;
-  while (!bosQuestion && Date.now() < deadline) {
+  let rounds = 0;
+  const deadline = Date.now() + 180000;
+  while ((!bosQuestion || rounds < 3) && Date.now() < deadline) {
     if (await shows(desk, screens.closing)) {
+      rounds += 1;
       await desk.keyboard.press('Enter');
       await waitUntil(async () => !(await shows(desk, screens.closing)), 10000);
       continue;
     }
     for (const question of [buying, buyProperty]) {
       if (!(await shows(desk, question)) || (await answerKeys(desk)) !== 'Y N') continue;
-      bosQuestion = await waitUntil(async () => (await roomStatus(late)) !== '', 5000) &&
-                    (await roomStatus(late)) === "Bo's turn" && !(await othersTurn(desk));
+      bosQuestion ||= (await turnWords(desk)).startsWith('Turn: Bo,') && !(await othersTurn(desk));
       await desk.keyboard.press('n');
       await waitUntil(async () => !(await shows(desk, question)), 10000);
     }
     await new Promise(resolve => setTimeout(resolve, 50));
   }
   await check(bosQuestion, "the desktop answers a question of Bo's turn");
+
+  // A device that joins now plays the same log to the same players and the same screen, and gives no hash
+  // of the rounds it replays: the log holds one hash a round, the desktop's.
+  const late = await open({width: 1024, height: 768}, code);
+  await check(await waitUntil(async () => (await devicesText(late)).some(
+                  text => /: Ann, Bo Take over Ann Take over Bo$/.test(text)), 30000),
+              `a device that joins later sees Ann and Bo on the desktop (${await devicesText(late)})`);
+  await check((await logDevices(late)).length === 2, 'the gone device is still in the log, beside the desktop');
   const screen = page => page.evaluate(() => Array.from(
       document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 350).data).join());
   await check(await waitUntil(async () => (await screen(late)) === (await screen(desk)), 20000),
               'the device that joined later shows the same screen');
+  const hashes = (await roomLog(relay.url, code)).filter(entry => entry.k === 'hash');
+  const hashed = hashes.map(entry => entry.r);
+  await check(hashed.length >= 3 && new Set(hashed).size === hashed.length,
+              `one hash a round in the log after the late device caught up (rounds ${hashed.join(' ')})`);
 
   // Out of step: the room's hash of round 1 is the first in its log, here another device's that no game
   // gives. The page plays the log again once, then stops at the same round and says so.
