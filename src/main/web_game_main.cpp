@@ -60,7 +60,11 @@ class WebRoomFeed : public LogFeed {
 
   std::optional<std::string> Next() override {
     if (player_ != nullptr) TellPage(*player_);
-    return NextRoomEntry();
+    std::string entry = NextRoomEntry();
+    // The entry that ends the catching up: the page says so at once, not at the next read, which may come
+    // only after the turn's steps and dice, played live.
+    if (player_ != nullptr && !RoomCatchingUp()) TellPage(*player_);
+    return entry;
   }
   bool CatchingUp() const override { return RoomCatchingUp(); }
   void WaitingForTime(std::uint64_t relayMs) override { WantRoomTick(relayMs); }
