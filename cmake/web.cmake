@@ -84,9 +84,43 @@ target_sources(game PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/upload_exports.
 web_page(game PRE_JS ${WEB_PAGE_DIR}/speaker.js ${WEB_PAGE_DIR}/game_page.js ${WEB_PAGE_DIR}/files_rules.js
                      ${WEB_PAGE_DIR}/files_page.js ${WEB_PAGE_DIR}/keypad.js ${WEB_PAGE_DIR}/resume.js
                      ${WEB_PAGE_DIR}/offline.js ${WEB_PAGE_DIR}/question_words.js
-                     ${WEB_PAGE_DIR}/computer_pace.js ${WEB_PAGE_DIR}/room.js
+                     ${WEB_PAGE_DIR}/computer_pace.js ${WEB_PAGE_DIR}/qr_code.js ${WEB_PAGE_DIR}/room.js
          FILES ${WEB_PAGE_DIR}/index.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/files.css ${WEB_PAGE_DIR}/keypad.css
                ${WEB_PAGE_DIR}/question_words.css ${WEB_PAGE_DIR}/room.css)
+
+# The library the game's page ships, as page/package.json and its package-lock.json (the version and its
+# integrity hash) name it, installed by npm ci into the build tree, never the sources: qrcode-generator,
+# the modules of the QR code of a room's link (qr_code.js). Its file goes into the page folder unchanged,
+# with its licence beside it; packaging/copyright names it.
+find_program(NPM npm)
+if(NOT NPM)
+  message(FATAL_ERROR "npm not found: the game's page ships the npm package qrcode-generator "
+                      "(src/platform/web/page/package.json), which the build installs with npm ci. "
+                      "Install Node.js with npm.")
+endif()
+set(WEB_MODULES_DIR ${CMAKE_BINARY_DIR}/page_modules)
+configure_file(${WEB_PAGE_DIR}/package.json ${WEB_MODULES_DIR}/package.json COPYONLY)
+configure_file(${WEB_PAGE_DIR}/package-lock.json ${WEB_MODULES_DIR}/package-lock.json COPYONLY)
+set(QR_LIBRARY ${WEB_MODULES_DIR}/node_modules/qrcode-generator/dist/qrcode.js)
+# npm keeps the packages' own file times, so a stamp says when they were installed.
+add_custom_command(
+  OUTPUT ${WEB_MODULES_DIR}/installed.stamp
+  BYPRODUCTS ${QR_LIBRARY}
+  COMMAND ${NPM} ci --no-audit --no-fund --loglevel=error
+  COMMAND ${CMAKE_COMMAND} -E touch ${WEB_MODULES_DIR}/installed.stamp
+  WORKING_DIRECTORY ${WEB_MODULES_DIR}
+  DEPENDS ${WEB_MODULES_DIR}/package.json ${WEB_MODULES_DIR}/package-lock.json
+  COMMENT "Installing the page's library from the npm registry (npm ci)"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${WEB_OUTPUT_DIR}/qrcode-generator.js ${WEB_OUTPUT_DIR}/qrcode-generator.LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${QR_LIBRARY} ${WEB_OUTPUT_DIR}/qrcode-generator.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PAGE_DIR}/qrcode-generator.LICENSE.txt
+          ${WEB_OUTPUT_DIR}/qrcode-generator.LICENSE.txt
+  DEPENDS ${WEB_MODULES_DIR}/installed.stamp ${QR_LIBRARY} ${WEB_PAGE_DIR}/qrcode-generator.LICENSE.txt
+  VERBATIM)
+add_custom_target(game_page_library ALL DEPENDS ${WEB_OUTPUT_DIR}/qrcode-generator.js
+                                                ${WEB_OUTPUT_DIR}/qrcode-generator.LICENSE.txt)
 
 # The street editor's page beside the game's.
 include(cmake/web_editor.cmake)

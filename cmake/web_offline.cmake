@@ -46,7 +46,7 @@ add_custom_command(
 # Every file of the two pages, as the service worker fetches them (index.html also as the folder's "./"):
 # the copied and made ones, and the programs, which their targets bring up to date (a .wasm with its .js).
 set(OFFLINE_MADE index.html page.css files.css keypad.css question_words.css room.css editor.html editor.css
-                 manifest.webmanifest)
+                 manifest.webmanifest qrcode-generator.js qrcode-generator.LICENSE.txt)
 foreach(size ${WEB_ICON_SIZES})
   list(APPEND OFFLINE_MADE propertygame-${size}.png)
 endforeach()

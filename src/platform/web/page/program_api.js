@@ -16,6 +16,7 @@
 //   questionWords                    the screen in words under it, for a screen reader
 //   computerPace                     the bar's "Fast computer"
 //   room                             online play: the "Online" dialog, the room's WebSocket to the relay
+//   qrCode (qr_code.js)              the QR code of a room's link in the "Online" dialog
 //   editorStreets, editorKeypad      the editor's STREETS.DAT merge; its touch keypad
 //   editorPage                       the editor's text screen
 

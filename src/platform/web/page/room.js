@@ -135,6 +135,7 @@ const room = (() => {
     element('online-alone').hidden = !alone;
     element('online-room').hidden = alone;
     if (!alone) element('online-link').value = linkOf(code);
+    if (!alone) qrCode.show(element('online-qr'), linkOf(code));
     showDevices();
   }
 
