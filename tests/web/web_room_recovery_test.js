@@ -37,6 +37,15 @@ try {
     const page = await context.newPage();
     page.on('pageerror', error => errors.push(error.message));
     await page.setViewport(viewport);
+    // The take inputs the page sends to the relay, counted.
+    await page.evaluateOnNewDocument(() => {
+      const send = WebSocket.prototype.send;
+      window.takesSent = 0;
+      WebSocket.prototype.send = function(data) {
+        if (String(data).includes('"take"')) window.takesSent += 1;
+        return send.call(this, data);
+      };
+    });
     await page.goto(`${url}#room=${code}`);
     return page;
   };
@@ -69,6 +78,11 @@ try {
   await check((await button.evaluate(element => element.textContent)) === 'Take over Bo',
               'the dialog offers to take over Bo');
   await button.click();
+  const takesSent = () => desk.evaluate(() => window.takesSent);
+  await check((await devicesText(desk)).some(text => text.endsWith('Sure? Take over Bo')) && (await takesSent()) === 0,
+              'the first tap asks again and gives nothing');
+  await button.click();
+  await check((await takesSent()) === 1, 'the second tap gives the take');
   await check(await waitUntil(async () => (await devicesText(desk)).includes('This device: Ann, Bo'), 20000),
               `the dialog lists Ann and Bo on this device (${await devicesText(desk)})`);
   await desk.click('#online-close');

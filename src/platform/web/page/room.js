@@ -99,7 +99,7 @@ const room = (() => {
   }
 
   // A person's player that another device plays, or that no device plays yet (a loaded game), may be
-  // taken over: for a device gone for good.
+  // taken over: for a device gone for good. The first tap asks again, so that a stray one takes nothing.
   const mayTakeOver = player => player.device !== device && !player.out && player.name !== '' &&
                                 !player.name.startsWith('[');
 
@@ -109,6 +109,11 @@ const room = (() => {
     button.className = 'online-take-over';
     button.textContent = `Take over ${player.name}`;
     button.addEventListener('click', () => {
+      if (button.dataset.armed !== '1') {
+        button.dataset.armed = '1';
+        button.textContent = `Sure? Take over ${player.name}`;
+        return;
+      }
       give({take: player.number});
       say(`${player.name} is played on this device once the room has it.`);
     });
