@@ -1,8 +1,10 @@
 #pragma once
-// Code page 437, the character set of the PC: the Unicode character each byte shows.
+// Code page 437, the character set of the PC: the Unicode character each byte shows, and text in UTF-8.
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // Bytes 0 to 31 and 127 are the PC's glyphs (faces, suits, arrows), not control characters.
 constexpr std::array<char32_t, 256> kCp437ToUnicode = {
@@ -35,3 +37,6 @@ constexpr int Cp437FromUnicode(char32_t c) {
   }
   return -1;
 }
+
+// The UTF-8 of the characters the bytes show; byte 0, a blank on the PC's screen, as a space.
+std::string Cp437ToUtf8(std::string_view cp437);

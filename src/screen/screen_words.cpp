@@ -1,7 +1,6 @@
 #include "screen/screen_words.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string_view>
 
 #include "data/cp437.h"
@@ -24,24 +23,6 @@ PanelRect DieFace(std::size_t d) {
 
 bool Inside(const PanelRect& r, int x, int y) {
   return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
-}
-
-std::string Utf8(std::string_view cp437) {
-  std::string out;
-  for (const char byte : cp437) {
-    const char32_t c = kCp437ToUnicode[static_cast<std::uint8_t>(byte)];
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | c >> 6);
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | c >> 12);
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
 }
 
 std::string Trimmed(std::string_view text) {
@@ -101,7 +82,7 @@ std::vector<std::string> ScreenWords::Lines(Area area) const {
     std::string line;
     const int y = texts[i].y;
     for (; i < texts.size() && texts[i].y == y; ++i) {
-      const std::string part = Trimmed(Utf8(texts[i].text));
+      const std::string part = Trimmed(Cp437ToUtf8(texts[i].text));
       if (part.empty()) continue;
       if (!line.empty()) line += ' ';
       line += part;
@@ -122,7 +103,7 @@ Words ScreenWords::Now() const {
       if (s.x == panel.x1 + kCashX && (s.y - panel.y1) / kStatusLineHeight == row) cash = Trimmed(s.text);
     }
     if (!words.turn.empty()) words.turn += '\n';
-    words.turn += "Turn: " + Trimmed(Utf8(name.text));
+    words.turn += "Turn: " + Trimmed(Cp437ToUtf8(name.text));
     if (!cash.empty()) {
       const bool negative =
           row >= 0 && row < static_cast<int>(negative_.size()) && negative_[static_cast<std::size_t>(row)];
