@@ -63,6 +63,27 @@ export async function launchBrowser(extraArgs = []) {
   return browser;
 }
 
+// The pages of a test script, each opened by open(viewport) at that size. Their script errors go into
+// errors; window.keyEvents counts the keydown events of each of their documents (taps give none);
+// inDocument, when given, runs in each new document after that counter; the page opened last is
+// tally.page, which a failed check pictures.
+export function watchedPages(browser, tally, inDocument = null) {
+  const errors = [];
+  const open = async viewport => {
+    const page = await browser.newPage();
+    tally.page = page;
+    page.on('pageerror', error => errors.push(error.message));
+    await page.evaluateOnNewDocument(() => {
+      window.keyEvents = 0;
+      addEventListener('keydown', () => ++window.keyEvents, {capture: true});
+    });
+    if (inDocument) await page.evaluateOnNewDocument(inDocument);
+    await page.setViewport(viewport);
+    return page;
+  };
+  return {errors, open};
+}
+
 // For measuring a page as a user's browser runs it: DevTools, attached to the page to drive it, has every
 // Error the page creates take a stack trace for the console, which needs the positions of the script's
 // code, so V8 parses the whole script again (3 ms for game.js, whose file system set-up makes an Error).

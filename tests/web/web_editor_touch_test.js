@@ -8,7 +8,7 @@
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {checks, launchBrowser, storedFile} from './browser.js';
+import {checks, launchBrowser, storedFile, watchedPages} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -86,25 +86,15 @@ async function checkLayouts(page, prompt) {
 
 const {server, url} = await serve(built);
 const browser = await launchBrowser();
-const errors = [];
-const newPage = async viewport => {
-  const page = await browser.newPage();
-  tally.page = page;
-  page.on('pageerror', error => errors.push(error.message));
-  await page.evaluateOnNewDocument(() => {
-    window.keyEvents = 0;
-    window.copyKeys = [];  // whether each Ctrl+C's default was left to the browser
-    addEventListener('keydown', () => ++window.keyEvents, {capture: true});
-    addEventListener('keydown', event => {
-      if (event.ctrlKey && event.key === 'c') window.copyKeys.push(!event.defaultPrevented);
-    });
+const pages = watchedPages(browser, tally, () => {
+  window.copyKeys = [];  // whether each Ctrl+C's default was left to the browser
+  addEventListener('keydown', event => {
+    if (event.ctrlKey && event.key === 'c') window.copyKeys.push(!event.defaultPrevented);
   });
-  await page.setViewport(viewport);
-  return page;
-};
+});
 try {
   // A street renamed by taps: block D, street 2, a name through the field, Quit.
-  let page = await newPage(sizes[0]);
+  let page = await pages.open(sizes[0]);
   const session = await page.createCDPSession();
   await page.goto(url + 'editor.html');
   await check(await waitText(page, 'First Letter') && await waitKeys(page, letterKeys),
@@ -160,7 +150,7 @@ try {
   await page.close();
 
   // The game's page of the same browser starts with that STREETS.DAT.
-  page = await newPage(sizes[0]);
+  page = await pages.open(sizes[0]);
   await page.goto(url);
   const read = p => p.evaluate(() => {
     try {
@@ -175,7 +165,7 @@ try {
 
   // Ctrl+C with a keyboard at each prompt, then a key that the prompt takes: the editor goes on, nothing is
   // stored, and the browser keeps Ctrl+C (copy).
-  page = await newPage({width: 1024, height: 768});
+  page = await pages.open({width: 1024, height: 768});
   await page.goto(url + 'editor.html');
   await waitText(page, 'First Letter');
   const copy = async () => {
@@ -216,7 +206,7 @@ try {
               `the cursor stays on its cell of the view (${JSON.stringify(cursor)})`);
   const after = await storedFile(page, 'STREETS.DAT');
   await check(after && after.every((byte, i) => byte === stored[i]), 'STREETS.DAT is as Quit left it');
-  await check(errors.length === 0, `no script errors on the pages ${errors.join('; ')}`);
+  await check(pages.errors.length === 0, `no script errors on the pages ${pages.errors.join('; ')}`);
 } finally {
   await browser.close();
   server.closeAllConnections();

@@ -9,7 +9,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {answerKeys, askedKeys, checks, devices, launchBrowser, screens, spokenKeys, storedFile, tapKey,
-        tapToClosingPrompt, waitFor, waitKeys, waitUntil} from './browser.js';
+        tapToClosingPrompt, waitFor, waitKeys, waitUntil, watchedPages} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -83,16 +83,9 @@ const dialogFaults = (page, id) => page.evaluate(dialogId => {
 
 const {server, url} = await serve(built);
 const browser = await launchBrowser();
-const errors = [];
+const pages = watchedPages(browser, tally);
 async function newPage(device) {
-  const page = await browser.newPage();
-  tally.page = page;
-  page.on('pageerror', error => errors.push(error.message));
-  await page.evaluateOnNewDocument(() => {
-    window.keyEvents = 0;
-    addEventListener('keydown', () => ++window.keyEvents, {capture: true});
-  });
-  await page.setViewport(device);
+  const page = await pages.open(device);
   await page.goto(url);
   await waitFor(page, screens.frame);
   if (await page.$('#resume[open]')) await page.tap('#resume-new');
@@ -278,7 +271,7 @@ try {
                 `at ${question} the keypad offers ${keys}, spoken ${spoken} (${got.keys}, ${got.spoken})`);
   }
   await check((await page.evaluate(() => window.keyEvents)) === 0, 'the page had no key event');
-  await check(errors.length === 0, `no script errors on the page ${errors.join('; ')}`);
+  await check(pages.errors.length === 0, `no script errors on the page ${pages.errors.join('; ')}`);
 } finally {
   await browser.close();
   server.closeAllConnections();

@@ -12,7 +12,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {answerKeys, askedKeys, checks, devices, launchBrowser, screens, storedFile, tapKey as tap,
-        tapToClosingPrompt, waitFor, waitGone, waitKeys} from './browser.js';
+        tapToClosingPrompt, waitFor, waitGone, waitKeys, watchedPages} from './browser.js';
 import {serve} from '../../scripts/serve_web.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -130,21 +130,10 @@ const stopServer = () => {
   server.close();
 };
 const browser = await launchBrowser();
-const errors = [];
-const newPage = async viewport => {
-  const page = await browser.newPage();
-  tally.page = page;
-  page.on('pageerror', error => errors.push(error.message));
-  await page.evaluateOnNewDocument(() => {
-    window.keyEvents = 0;
-    addEventListener('keydown', () => ++window.keyEvents, {capture: true});
-  });
-  await page.setViewport(viewport);
-  return page;
-};
+const pages = watchedPages(browser, tally);
 try {
   // The first visit, in portrait.
-  let page = await newPage(portrait);
+  let page = await pages.open(portrait);
   const session = await page.createCDPSession();
   await page.goto(url);
   await check(await waitFor(page, frame), 'the first frame on a phone shows the frame on green, as natively');
@@ -216,7 +205,7 @@ try {
     // Offline: the page opens from the kept files and offers the game; "Go on" gives back round 3 from
     // the end of round 2.
     stopServer();
-    page = await newPage(portrait);
+    page = await pages.open(portrait);
     await page.goto(url).catch(() => null);
     const offered = await page.waitForSelector('#resume[open]', {timeout: 10000}).catch(() => null);
     await check(offered, 'with the network off the page opens and offers the game left in play');
@@ -241,7 +230,7 @@ try {
       await check(resumed.players === round2.players, 'the players and their cash are those at the end of round 2');
       await page.close();
     }
-    page = await newPage(portrait);
+    page = await pages.open(portrait);
     await page.goto(url).catch(() => null);
     if (await page.waitForSelector('#resume[open]', {timeout: 10000}).catch(() => null)) await page.tap('#resume-new');
     await check(await waitFor(page, frame) && await waitKeys(page, '1 2 3 4'),
@@ -257,7 +246,7 @@ try {
                          `-DFILES=${files.filter(file => file !== './').join(';')}`, '-P',
                          path.join(root, 'cmake/web_service_worker.cmake')]);
   ({server} = await serve(kept, port));
-  page = await newPage(portrait);
+  page = await pages.open(portrait);
   await page.goto(url);
   await page.waitForFunction(() => document.title.includes('(new)'), {timeout: 20000}).catch(() => null);
   await check((await page.title()).includes('(new)'), `the next visit shows the new build ("${await page.title()}")`);
@@ -266,7 +255,7 @@ try {
   await page.close();
 
   // A desktop: the screen where it always was, the keypad one click away and giving its keys.
-  page = await newPage({width: 1024, height: 768});
+  page = await pages.open({width: 1024, height: 768});
   await page.goto(url);
   if (await page.waitForSelector('#resume[open]', {timeout: 10000}).catch(() => null)) await page.click('#resume-new');
   await waitFor(page, frame);
@@ -278,7 +267,7 @@ try {
   await check(await waitKeys(page, '1 2 3 4'), 'the bar\'s "Keypad" shows the keypad with the setup menu\'s keys');
   await page.click('#keypad-answer .key[data-key="2"]');
   await check(await waitKeys(page, '7 8 9 4 5 6 1 2 3 Backspace 0 Enter'), 'a click on its 2 begins a new game');
-  await check(errors.length === 0, `no script errors on the page ${errors.join('; ')}`);
+  await check(pages.errors.length === 0, `no script errors on the page ${pages.errors.join('; ')}`);
 } finally {
   await browser.close();
   stopServer();
