@@ -12,7 +12,8 @@
 // With the page editor.html, the street editor's page: its size, first frame and CPU waiting for a key,
 // with its cursor resting and at once after a key, while the cursor blinks (its first 10 s).
 // Usage: node bench/measure_web.mjs [runs] [idle seconds] [page]   (bench/measure_web.sh builds and runs it;
-// MEASURE_THREADS=1 prints the busiest threads of each measurement too)
+// MEASURE_THREADS=1 prints the busiest threads of each measurement too; MEASURE_WEB_DIR and
+// MEASURE_BARE_DIR measure the pages of other folders than build/web and build/web-bare)
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -22,8 +23,8 @@ import {keepErrorsCheap, launchBrowser, shows} from '../tests/web/browser.js';
 import {serve} from '../scripts/serve_web.mjs';
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
-const pageDirectory = path.join(root, 'build', 'web');
-const bareDirectory = path.join(root, 'build', 'web-bare');
+const pageDirectory = process.env.MEASURE_WEB_DIR || path.join(root, 'build', 'web');
+const bareDirectory = process.env.MEASURE_BARE_DIR || path.join(root, 'build', 'web-bare');
 const runs = Number(process.argv[2] || 3);
 const idleSeconds = Number(process.argv[3] || 10);
 const pageName = process.argv[4] || 'index.html';

@@ -1,10 +1,14 @@
 // The bar's "Fast computer" (linked with --pre-js): the computer players' turns at a quarter of their
 // pauses, the choice kept for the next visit. Only the pauses change, never what the computer does. In a
 // room the pauses count on the log's clock, so every device keeps the usual pace and the button is off.
+// The kept choice is read once the page has loaded, after the first frame, which would otherwise wait for
+// the page's first read of localStorage (a millisecond): the program starts at the usual pace and is told
+// the choice then, long before its computer players' first pause.
 const computerPace = (() => {
   const kStoredChoice = 'propertygame-fast-computer';
   const kFastPercent = 25;
   const kUsualPercent = 100;
+  let loaded = false;
 
   function chosenFast() {
     try {
@@ -37,13 +41,16 @@ const computerPace = (() => {
   }
 
   window.addEventListener('load', () => {
-    show(chosenFast());
+    loaded = true;
+    const fast = chosenFast();
+    show(fast);
+    if (fast && !inRoom() && webPage.running()) programExports.setComputerPace(kFastPercent);
     const button = document.getElementById('computer-pace');
     button.addEventListener('click', webPage.pageScript(() => choose(!chosenFast())));
   });
 
   return {
-    percent: () => (chosenFast() && !inRoom() ? kFastPercent : kUsualPercent),
+    percent: () => (loaded && chosenFast() && !inRoom() ? kFastPercent : kUsualPercent),
     // Shows the choice again (the page left its room).
     show: () => show(chosenFast()),
   };

@@ -75,10 +75,18 @@ const keypad = (() => {
     return {columns, scale: Math.max(0.6, Math.min(1, (across - kLabelMargin) / widest))};
   }
 
+  // The answer grid's columns and its labels' size. The labels are measured here, where the keypad is
+  // shown, and only once: the page's first measure of text takes milliseconds, and the first frame is
+  // painted only once the question asked with it is shown.
   function fitAnswerKeys() {
     const answer = element('keypad-answer');
     const buttons = [...answer.children];
     if (buttons.length === 0 || answer.hidden || element('keypad').hidden) return;
+    for (const button of buttons) {
+      if (!button.dataset.width) {
+        button.dataset.width = String(Math.ceil(textWidth(button.textContent, Number(button.dataset.font))));
+      }
+    }
     answer.style.setProperty('--columns', '1');
     answer.style.setProperty('--rows', '1');
     const {columns, scale} = layoutFor(buttons, answer.clientWidth, answer.clientHeight);
@@ -98,10 +106,7 @@ const keypad = (() => {
     const answer = element('keypad-answer');
     answer.replaceChildren(...keys.map((key, k) => {
       const button = keyButton(key, words[k]);
-      const label = button.textContent;
-      const size = Array.from(label).length <= 2 ? kCharacterFont : kWordFont;
-      button.dataset.font = String(size);
-      button.dataset.width = String(Math.ceil(textWidth(label, size)));
+      button.dataset.font = String(Array.from(button.textContent).length <= 2 ? kCharacterFont : kWordFont);
       return button;
     }));
     element('keypad-text').hidden = !text;

@@ -122,17 +122,21 @@ const resume = (() => {
   }
 
   // Asked for as this script runs, while the program is still fetched and started: the lock of the id the
-  // tab kept, or of a new one.
+  // tab kept, or of a new one (isNew).
   const early = typeof window === 'undefined' ? null : (() => {
     const kept = ownId();
     const id = kept !== null ? kept : newId([]);
-    return {id, held: hold(id, kept !== null ? kOwnLockWaitMs : 0)};
+    return {id, isNew: kept === null, held: hold(id, kept !== null ? kOwnLockWaitMs : 0)};
   })();
 
-  // Chooses this tab's resume point -> a promise of its file's name below /play.
+  // Chooses this tab's resume point -> a promise of its file's name below /play. A new id where no point
+  // is kept is the tab's without waiting for its lock (the browser's first answer takes some 20 ms, and
+  // the first frame waited for it): no other tab looks for a point before it is stored, and the lock is
+  // held long before this tab stores one.
   async function claim() {
     const points = storedPoints();
-    let id = (await early.held) ? early.id : null;
+    const alone = early.isNew && points.length === 0;
+    let id = (alone || (await early.held)) ? early.id : null;
     if (id === null || !points.some(point => point.id === id)) {
       for (const other of othersByAge(points, id)) {
         if (await hold(other, 0)) {
