@@ -8,7 +8,9 @@
 // cost beside a round's. The games run in worker processes (the game has one global state), each game
 // independent, its dice from a seed of its own: game g throws the same dice against every rival.
 //   bench_computer_players [games a setting, default 2400] [round cap, default 1000] [workers, default 14]
-//                          [most players, default 6]
+//                          [most players, default 6] [fewest players, default 2] [settings, default all]
+// settings: the rivals to play, separated by commas (random,greedy,investor,capitaliser,itself), so that a
+// change can be measured on the settings it concerns alone.
 #include "players/computer_players.h"
 
 #include <sys/wait.h>
@@ -23,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/game_state.h"
@@ -215,6 +218,18 @@ void ReportItself(int players, const Tally& t) {
               static_cast<double>(t.rounds) / static_cast<double>(t.games), StrategyShare(t));
 }
 
+// Whether setting `name` is among the comma-separated `chosen`; every setting when `chosen` is "all".
+bool Chosen(std::string_view chosen, std::string_view name) {
+  if (chosen == "all") return true;
+  while (!chosen.empty()) {
+    const std::size_t comma = chosen.find(',');
+    if (chosen.substr(0, comma) == name) return true;
+    if (comma == std::string_view::npos) break;
+    chosen.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +237,8 @@ int main(int argc, char** argv) {
   const int roundCap = argc > 2 ? std::atoi(argv[2]) : 1000;
   const int workers = argc > 3 ? std::atoi(argv[3]) : 14;
   const int mostPlayers = argc > 4 ? std::clamp(std::atoi(argv[4]), 2, kMaxPlayers) : kMaxPlayers;
+  const int fewestPlayers = argc > 5 ? std::clamp(std::atoi(argv[5]), 2, mostPlayers) : 2;
+  const std::string_view settings = argc > 6 ? argv[6] : "all";
   const fs::path previous = fs::current_path();
   const fs::path dir = fs::temp_directory_path() / ("bench-computer-" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -235,12 +252,15 @@ int main(int argc, char** argv) {
       {"capitaliser", [](int) { return Strategy(CapitaliserAnswers); }},
   };
   const auto start = std::chrono::steady_clock::now();
-  for (int players = 2; players <= mostPlayers; ++players) {
-    for (const auto& [name, rival] : rivals)
-      ReportRival(name, players, PlaySetting(players, false, rival, games, roundCap, workers));
-    ReportItself(players,
-                 PlaySetting(
-                     players, true, [](int) { return Strategy(ComputerChoice); }, games, roundCap, workers));
+  for (int players = fewestPlayers; players <= mostPlayers; ++players) {
+    for (const auto& [name, rival] : rivals) {
+      if (Chosen(settings, name))
+        ReportRival(name, players, PlaySetting(players, false, rival, games, roundCap, workers));
+    }
+    if (Chosen(settings, "itself"))
+      ReportItself(players, PlaySetting(
+                                players, true, [](int) { return Strategy(ComputerChoice); }, games, roundCap,
+                                workers));
     std::fflush(stdout);
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
