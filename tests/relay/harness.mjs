@@ -129,6 +129,17 @@ export class Cluster {
     });
   }
 
+  // The ROOMS stream's place in the cluster as the node sees it: its leader's name and the other replicas,
+  // each current or not.
+  async streamCluster(node) {
+    const admin = await this.admin(node);
+    try {
+      return (await (await admin.jetstreamManager()).streams.info(protocol.kStream)).cluster;
+    } finally {
+      await admin.close();
+    }
+  }
+
   async stop() {
     for (const node of this.nodes) {
       await node.gateway?.stop();
