@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "data/cp437.h"
 #include "data/game_state.h"
 #include "data/halt.h"
 #include "flow/play_game.h"
@@ -79,13 +80,13 @@ class WebRoomFeed : public LogFeed {
     std::string turn;
     if (!catchingUp && !player.MayAnswerNow(OwnRoomDevice()) && gs.currentPlayer >= 1 &&
         gs.currentPlayer <= kMaxPlayers) {
-      turn = gs.playerName[gs.currentPlayer].str() + "'s turn";
+      turn = Cp437ToUtf8(gs.playerName[gs.currentPlayer].str()) + "'s turn";
     }
     std::string players;
     const PlayedBy& playedBy = player.Players();
     for (std::size_t p = 1; p <= gs.playerCount && p < playedBy.size(); ++p) {
       if (gs.playerName[p].str().empty() && playedBy[p].empty()) continue;
-      players += std::to_string(p) + '\t' + playedBy[p] + '\t' + gs.playerName[p].str() + '\t' +
+      players += std::to_string(p) + '\t' + playedBy[p] + '\t' + Cp437ToUtf8(gs.playerName[p].str()) + '\t' +
                  (gs.isOut[p] != 0 ? "out" : "in") + '\n';
     }
     ShowRoom(catchingUp, turn, players);

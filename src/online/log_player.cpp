@@ -36,7 +36,9 @@ bool LogPlayer::ReadEntry() {
     case EntryKind::tick:
       break;
     case EntryKind::hash:
-      if (roomHashes_.emplace(entry->round, *entry).second) CompareHashes(entry->round);
+      if (CountsForTheRoom(*entry) && roomHashes_.emplace(entry->round, *entry).second) {
+        CompareHashes(entry->round);
+      }
       break;
     case EntryKind::take:
       playedBy_[entry->player] = entry->device;
@@ -113,6 +115,13 @@ std::uint32_t LogPlayer::TimeOfDaySeed() {
 void LogPlayer::Asking(Question question) {
   asked_ = question;
   machine_.Asking(question);
+}
+
+bool LogPlayer::CountsForTheRoom(const LogEntry& hash) const {
+  if (hash.round > gs.roundNumber) return false;
+  const bool anyPlayed =
+      std::any_of(playedBy_.begin(), playedBy_.end(), [](const auto& by) { return !by.empty(); });
+  return !anyPlayed || std::find(playedBy_.begin(), playedBy_.end(), hash.device) != playedBy_.end();
 }
 
 void LogPlayer::CompareHashes(std::int16_t round) {

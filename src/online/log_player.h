@@ -73,8 +73,10 @@ class LogPlayer : public Host {
   std::uint64_t Clock() const { return clock_; }
 
   // At a round's end (the game's RoundEndHook): the state's hash for that round, compared with the room's.
-  // The room's hash of a round is the first one the log holds for it, whichever device gave it, so every
-  // device agrees on which of two differing devices is out of step.
+  // The room's hash of a round is the first one the log holds for it from a device that plays a player
+  // (from any device while none does), so that every device agrees on which of two differing devices is
+  // out of step; a hash read before the game reached its round is passed over, as is a hash of a device
+  // that plays nobody: neither can stop the room.
   std::uint32_t RoundEnded();
   // The hashes of the rounds played, by round number.
   const std::map<std::int16_t, std::uint32_t>& RoundHashes() const { return hashes_; }
@@ -97,6 +99,7 @@ class LogPlayer : public Host {
   bool ReadEntry();
   // The first key waiting that may answer the question asked, if any.
   std::deque<LogEntry>::iterator FirstAnswer();
+  bool CountsForTheRoom(const LogEntry& hash) const;
   void CompareHashes(std::int16_t round);
   [[noreturn]] void Ended(std::string_view waiting) const;
 

@@ -201,15 +201,16 @@ TEST_F(LogPlayerTest, TheOtherDevicesHashesAreComparedAtEachRoundsEnd) {
   RecordedFeed feed({TickLine(1, 0)});
   LogPlayer probe(host, feed);
   const std::uint32_t first = probe.RoundEnded();
-  RecordedFeed hashes({FormatLogEntry({1, "b", 10, EntryKind::hash, 0, 1, first}),
-                       FormatLogEntry({2, "c", 11, EntryKind::hash, 0, 2, first}),
-                       KeyLine(3, "a", 12, '\r')});
+  RecordedFeed hashes({FormatLogEntry({1, "b", 10, EntryKind::hash, 0, 1, first}), KeyLine(2, "a", 11, '\r'),
+                       FormatLogEntry({3, "c", 12, EntryKind::hash, 0, 2, first}),
+                       KeyLine(4, "a", 13, '\r')});
   LogPlayer player(host, hashes);
   EXPECT_EQ(player.RoundEnded(), first);
   EXPECT_EQ(Answer(player, Question::roundEnd, 2), '\r');
   EXPECT_FALSE(player.FirstOutOfStep().has_value()) << "b agrees on round 1; round 2 is still to come";
   gs.roundNumber = 2;
   const std::uint32_t second = player.RoundEnded();
+  EXPECT_EQ(Answer(player, Question::roundEnd, 2), '\r');
   ASSERT_TRUE(player.FirstOutOfStep().has_value());
   EXPECT_EQ(player.FirstOutOfStep()->round, 2);
   EXPECT_EQ(player.FirstOutOfStep()->device, "c");
@@ -240,6 +241,41 @@ TEST_F(LogPlayerTest, TheRoomsHashOfARoundIsTheFirstInTheLog) {
     if (c.outOfStep) {
       EXPECT_EQ(player.FirstOutOfStep()->device, "b");
     }
+  }
+}
+
+// Once devices play the players, a hash of a device that plays nobody, or of a round the game has not
+// reached, is not the room's: a device in the room that gives a wrong one first stops nobody.
+TEST_F(LogPlayerTest, AWrongHashOfADeviceThatPlaysNobodyOrOfARoundAheadIsPassedOver) {
+  StartGame(2, 2);
+  gs.currentPlayer = 1;
+  RecordedFeed probeFeed({TickLine(1, 0)});
+  LogPlayer probe(host, probeFeed);
+  gs.roundNumber = 1;
+  const std::uint32_t first = probe.RoundEnded();
+  gs.roundNumber = 2;
+  const std::uint32_t second = probe.RoundEnded();
+  struct Case {
+    std::string device;
+    std::int16_t round;
+    bool outOfStep;
+  };
+  for (const Case& c : {Case{"x", 1, false}, Case{"a", 2, false}, Case{"a", 1, true}}) {
+    RecordedFeed feed({KeyLine(1, "a", 10, 'A'), KeyLine(2, "a", 11, '\r'),
+                       FormatLogEntry({3, c.device, 12, EntryKind::hash, 0, c.round, ~(first ^ second)}),
+                       FormatLogEntry({4, "a", 13, EntryKind::hash, 0, 1, first}), KeyLine(5, "a", 14, '\r'),
+                       FormatLogEntry({6, "a", 15, EntryKind::hash, 0, 2, second}),
+                       KeyLine(7, "a", 16, '\r')});
+    LogPlayer player(host, feed);
+    gs.roundNumber = 1;
+    EXPECT_EQ(Answer(player, Question::playerName, 1), 'A');
+    EXPECT_EQ(Answer(player, Question::playerName, 1), '\r');
+    player.RoundEnded();
+    EXPECT_EQ(Answer(player, Question::roundEnd, 1), '\r');
+    gs.roundNumber = 2;
+    player.RoundEnded();
+    EXPECT_EQ(Answer(player, Question::roundEnd, 1), '\r');
+    EXPECT_EQ(player.FirstOutOfStep().has_value(), c.outOfStep) << c.device << " round " << c.round;
   }
 }
 
