@@ -4,14 +4,12 @@
 // a device out of step with the room plays the log again once, and when that finds the same round out of
 // step it stops and says so instead of reloading again.
 // Usage: node web_room_recovery_test.js [DIRECTORY] (default: build/web of the repository).
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {answerKeys, checks, devices, launchBrowser, screens, shows, waitFor, waitUntil} from './browser.js';
 import {Device, OneNode, roomLog, secret} from '../relay/harness.mjs';
-import {serve} from '../../scripts/serve_web.mjs';
+import {serveRoomPages} from './room_pages.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const built = process.argv[2] || path.join(here, '..', '..', 'build', 'web');
@@ -25,10 +23,7 @@ const othersTurn = page => page.evaluate(() => document.getElementById('keypad')
 const logDevices = page => page.evaluate(() => room.devices());
 
 const relay = await OneNode.start();
-const pages = fs.mkdtempSync(path.join(os.tmpdir(), 'web-room-recovery-'));
-fs.cpSync(built, pages, {recursive: true});
-fs.writeFileSync(path.join(pages, 'relay.json'), `${JSON.stringify({url: relay.url})}\n`);
-const {server, url} = await serve(pages);
+const {url, close} = await serveRoomPages(built, relay.url);
 const browser = await launchBrowser();
 const errors = [];
 try {
@@ -63,8 +58,10 @@ try {
   await check(await waitUntil(async () => (await answerKeys(phone)) !== '' &&
                                           !(await othersTurn(phone)), 20000),
               "the phone may answer the second player's name");
-  await phone.keyboard.type('bo');
-  await phone.keyboard.press('Enter');
+  const session = await phone.createCDPSession();
+  await phone.tap('#keypad-field');
+  await session.send('Input.insertText', {text: 'bo'});
+  await phone.tap('#keypad-answer .key[data-key="Enter"]');
   await check(await waitUntil(async () => (await devicesText(desk)).some(text => /^Device .*: Bo Take over Bo$/.test(text)),
                               20000),
               `the desktop's dialog lists the phone as Bo's with "Take over Bo" (${await devicesText(desk)})`);
@@ -126,12 +123,13 @@ try {
   await check(hashed.length >= 3 && new Set(hashed).size === hashed.length,
               `one hash a round in the log after the late device caught up (rounds ${hashed.join(' ')})`);
 
-  // Out of step: the room's hash of round 1 is the first in its log, here another device's that no game
-  // gives. The page plays the log again once, then stops at the same round and says so.
+  // Out of step. A device that plays nobody gives a wrong hash of round 1 before the game: it is not the
+  // room's. Then Bo's device (the relay's protocol, no page) gives a wrong hash of round 2 in round 2, the
+  // first of that round: the page plays the log again once, then stops at the same round and says so.
   const alone = secret();
-  const other = await Device.join(relay.url, alone);
-  other.sendJson({hash: '00000000', round: 1, id: 'h1'});
-  await other.waitFor(frame => frame.ack === 'h1');
+  const stray = await Device.join(relay.url, alone);
+  stray.sendJson({hash: '00000000', round: 1, id: 'h1'});
+  await stray.waitFor(frame => frame.ack === 'h1');
   const lone = await (await browser.createBrowserContext()).newPage();
   lone.on('pageerror', error => errors.push(error.message));
   let loads = 0;
@@ -145,23 +143,47 @@ try {
   await lone.keyboard.press('Enter');
   await lone.keyboard.type('2[al');
   await lone.keyboard.press('Enter');
-  await lone.keyboard.type('[bo');
+  const bo = await Device.join(relay.url, alone);
+  const keysOfLone = () => stray.entries.filter(entry => entry.k === 'key' && entry.d !== bo.welcome.device).length;
+  await stray.waitFor(() => keysOfLone() === 8);
+  for (const key of [...'bo'].map(c => c.charCodeAt(0)).concat(13)) await bo.give(key);
   await lone.keyboard.press('Enter');
   await lone.keyboard.press('Enter');
-  await lone.keyboard.press('Enter');
+  // Bo's device answers no to each of Bo's questions until the page shows what is waited for.
+  const bosTurn = async () => (await lone.$eval('#room-status', status => status.textContent).catch(() => '')) ===
+                              "Bo's turn";
+  const playBoUntil = async (done, timeoutMs) => {
+    const stop = Date.now() + timeoutMs;
+    while (!(await done()) && Date.now() < stop) {
+      if (await bosTurn()) {
+        await bo.give('n'.charCodeAt(0));
+        await waitUntil(async () => !(await bosTurn()), 10000);
+      }
+      await new Promise(resolve => setTimeout(resolve, 50));
+    }
+    return done();
+  };
+  const pageHashed = round => stray.entries.some(entry => entry.k === 'hash' && entry.r === round &&
+                                                          entry.d !== stray.welcome.device);
+  await check(await playBoUntil(() => pageHashed(1), 60000) &&
+                  !(await lone.$eval('#room-status', status => status.textContent)).startsWith('Out of step'),
+              "the stray device's hash of round 1 is not the room's: the page plays on");
+  await bo.give(13);  // the closing prompt of round 1
+  bo.sendJson({hash: '00000000', round: 2, id: 'h2'});
+  await bo.waitFor(frame => frame.ack === 'h2');
   const stopped = () => lone.$eval('#online-status', status => status.textContent).catch(() => '');
-  await check(await waitUntil(async () => (await stopped()).includes('also when played again'), 120000),
-              `out of step at round 1 twice, the page stops and says so ("${await stopped()}")`);
+  await playBoUntil(async () => (await stopped()).includes('also when played again'), 120000);
+  await check((await stopped()).includes('at round 2, also when played again'),
+              `out of step at round 2 twice, the page stops and says so ("${await stopped()}")`);
   await check(loads === 2 && (await lone.$eval('#room-status', status => status.textContent)) ===
                                  'Out of step with the room',
               `the log was played again once (${loads} loads), the bar says "Out of step with the room"`);
-  await other.close();
+  await stray.close();
+  await bo.close();
   await check(errors.length === 0, `no errors on the pages (${errors.join('; ')})`);
 } finally {
   await browser.close();
-  server.closeAllConnections();
-  server.close();
+  close();
   await relay.stop();
-  fs.rmSync(pages, {recursive: true, force: true});
 }
 tally.end();
