@@ -1,8 +1,8 @@
 // A game of two devices in a room, as the room tests play it: a desktop that sets the game up and plays
 // the computer player "[max", a phone that plays Bo by taps. It keeps every key typed on each device, the
 // bytes the room's log must hold, and reads the rounds from the hashes the devices give to the log.
-import {messageWords, pageDevice} from './room_pages.js';
-import {tapKey, waitUntil} from './browser.js';
+import {messageWords, openRoomPage, pageDevice} from './room_pages.js';
+import {devices, screens, tapKey, waitFor, waitUntil} from './browser.js';
 
 const byteOf = key => (key === 'Enter' ? 13 : key.charCodeAt(0));
 
@@ -11,6 +11,15 @@ export class RoomGame {
   constructor(desk, phone, code, watcher) {
     Object.assign(this, {desk, phone, code, watcher});
     this.typed = new Map([[desk, []], [phone, []]]);
+  }
+
+  // Opens the desktop's page (from deskUrl) and the phone's (from phoneUrl) in the room; resolves to the
+  // game and whether both show the first frame.
+  static async open(browser, deskUrl, phoneUrl, code, watcher, errors) {
+    const desk = await openRoomPage(browser, deskUrl, code, {width: 1024, height: 768}, errors);
+    const phone = await openRoomPage(browser, phoneUrl, code, devices.portrait, errors);
+    const shown = await waitFor(desk, screens.frame) && await waitFor(phone, screens.frame);
+    return {game: new RoomGame(desk, phone, code, watcher), shown};
   }
 
   async type(page, text) {

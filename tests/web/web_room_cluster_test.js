@@ -15,14 +15,14 @@
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {answerKeys, checks, devices, launchBrowser, screens, shows, waitFor, waitUntil} from './browser.js';
+import {answerKeys, checks, launchBrowser, screens, shows, waitUntil} from './browser.js';
 import {Cluster, protocol, secret} from '../relay/harness.mjs';
 import {RoomGame} from './room_game.js';
-import {closeReasonsOf, closesOf, LogWatcher, openRoomPage, sameScreens, serveRoomPages} from './room_pages.js';
+import {closeReasonsOf, closesOf, LogWatcher, sameScreens, serveRoomPages} from './room_pages.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const built = process.argv[2] || path.join(here, '..', '..', 'build', 'web');
-const {frame, closing, buying, buyProperty} = screens;
+const {closing, buying, buyProperty} = screens;
 const kRounds = 5;
 const kPlayWithinMs = 300000;
 
@@ -44,13 +44,12 @@ const errors = [];
 const code = secret();
 const watcher = new LogWatcher(deskNode.url, code);
 try {
-  const desk = await openRoomPage(browser, deskPages.url, code, {width: 1024, height: 768}, errors);
+  const {game, shown} = await RoomGame.open(browser, deskPages.url, phonePages.url, code, watcher, errors);
+  const {desk, phone} = game;
   tally.page = desk;
-  const phone = await openRoomPage(browser, phonePages.url, code, devices.portrait, errors);
-  await check(await waitFor(desk, frame) && await waitFor(phone, frame),
+  await check(shown,
               `both devices show the first frame, the desktop at node ${deskNode.name}'s gateway, the phone at ` +
               `node ${phoneNode.name}'s, node ${leader.name} leading the stream`);
-  const game = new RoomGame(desk, phone, code, watcher);
   const {named, listed} = await game.setUp();
   await check(named && listed, "the phone plays Bo, the desktop's dialog says so");
 

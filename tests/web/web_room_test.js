@@ -109,15 +109,14 @@ const started = Date.now();
 const code = secret();
 const watcher = new LogWatcher(relay.url, code);
 try {
-  const desk = await openRoomPage(browser, served.url, code, {width: 1024, height: 768}, errors);
+  const {game, shown} = await RoomGame.open(browser, served.url, served.url, code, watcher, errors);
+  const {desk, phone} = game;
   tally.page = desk;
-  const phone = await openRoomPage(browser, served.url, code, devices.portrait, errors);
-  await check(await waitFor(desk, frame) && await waitFor(phone, frame), 'both devices show the first frame in the room');
+  await check(shown, 'both devices show the first frame in the room');
   await check(await desk.evaluate(() => document.getElementById('computer-pace').disabled) &&
               await desk.evaluate(() => Module.computerPace()) === 100,
               'in a room the computer players keep the usual pace');
 
-  const game = new RoomGame(desk, phone, code, watcher);
   const {named, listed} = await game.setUp();
   await check(named, "the phone's keypad offers the first player's name");
   await check(listed, "the desktop's dialog lists the phone as Bo's device");
