@@ -61,10 +61,11 @@ class WebRoomFeed : public LogFeed {
 
   std::optional<std::string> Next() override {
     if (player_ != nullptr) TellPage(*player_);
+    const bool wasCatchingUp = RoomCatchingUp();
     std::string entry = NextRoomEntry();
     // The entry that ends the catching up: the page says so at once, not at the next read, which may come
     // only after the turn's steps and dice, played live.
-    if (player_ != nullptr && !RoomCatchingUp()) TellPage(*player_);
+    if (player_ != nullptr && wasCatchingUp && !RoomCatchingUp()) TellPage(*player_);
     return entry;
   }
   bool CatchingUp() const override { return RoomCatchingUp(); }
